@@ -10,7 +10,7 @@ def light_burner(rng):
     catch = noise(rng, 0.7, 90, 650) * decay(0.7, 0.05)
     flame = (noise(rng, 4, 120, 800) * wander(rng, 4, 14, 0.4) + 0.22 * noise(rng, 4, 1500, 4500)
              + 0.12 * grains(rng, 4, 12, 900, 3500))
-    return mix((0, 1.6 * ticks), (0.24, 2 * catch), (0.26, fade(0.6 * flame, 0.15, 0.9)))
+    return mix((0, 3 * ticks), (0.24, 2 * catch), (0.26, fade(0.6 * flame, 0.15, 0.9)))
 
 
 def fry(rng):
@@ -44,7 +44,7 @@ def run_oven(rng):
     """A hum, a fan and the timer's tick, for six seconds."""
     hum = tone(curve(6, 100, 100), (0.7, 1, 0.5, 0.3, 0.1, 0.08))
     fan = noise(rng, 6, 250, 1300) * (1 + 0.15 * tone(curve(6, 9, 9)))
-    ticks = [(0.25 + i / 2, 1.6 * knock(rng, WOOD, 1500 - 250 * (i % 2), 0.035)) for i in range(11)]
+    ticks = [(0.25 + i / 2, 3.5 * knock(rng, WOOD, 1500 - 250 * (i % 2), 0.035)) for i in range(11)]
     return fade(mix((0, 0.6 * hum + 0.5 * fan), *ticks), 0.2, 0.5)
 
 

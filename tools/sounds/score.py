@@ -123,11 +123,19 @@ def _events(tune, rng):
     yield tick(tune.steps * len(tune.leads) + 2 * TAIL_BEATS), b"\xff\x2f\x00"
 
 
+def _variable_length(number):
+    """MIDI's form of a number: seven bits a byte, with the top bit set in all but the last."""
+    encoded = [number & 0x7F]
+    while number := number >> 7:
+        encoded.insert(0, 0x80 | number & 0x7F)
+    return bytes(encoded)
+
+
 def _midi_file(events):
     track, now = bytearray(), 0
     for tick, message in sorted(events, key=lambda event: event[0]):
-        wait, now = tick - now, tick
-        track += bytes([0x80 | wait >> 7, wait & 0x7F]) + message
+        track += _variable_length(tick - now) + message
+        now = tick
     return struct.pack(">4sIHHH4sI", b"MThd", 6, 0, 1, TICKS_PER_BEAT, b"MTrk", len(track)) + track
 
 

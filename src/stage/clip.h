@@ -31,6 +31,8 @@ class Clip : public Node {
 
   // The clip's drawing on each frame; asked only when it is needed.
   void setPainter(Painter painter);
+  // Its drawing on any frame, without going there.
+  Drawing paint(int frame) const { return painter_ ? painter_(frame) : Node::drawing(); }
   // Arranges the clip for a frame; called at once, and whenever a frame is entered.
   void addView(FrameHandler view);
   // The frame actions. Those of frame 1 run once the clip is on the stage, at the end of that dispatch, unless the

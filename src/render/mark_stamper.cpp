@@ -1,0 +1,157 @@
+#include "render/mark_stamper.h"
+
+#include "render/shape_painter.h"
+#include "render/sprite_raster.h"
+
+namespace saporia {
+namespace {
+
+Point stretchOf(const Matrix& m) { return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)}; }
+
+Matrix shrinking(Point scale) { return Matrix::placing({}, 0, 1 / scale.x, 1 / scale.y); }
+
+// Rounds a matrix as coarsely as a raster with this box can bear, so that nearly equal variants are one.
+Matrix quantised(const Matrix& matrix, const PixelBox& box) {
+  const int reach = std::max({-box.x, -box.y, box.right(), box.bottom(), 16});
+  const double steps = 2.0 * std::bit_ceil(static_cast<unsigned>(reach));
+  const auto round = [steps](double entry) { return std::floor(entry * steps + 0.5) / steps; };
+  return {round(matrix.a), round(matrix.b),       round(matrix.c),
+          round(matrix.d), std::round(matrix.tx), std::round(matrix.ty)};
+}
+
+// A raster is made whole, to serve wherever it moves, unless it is far larger than what can be seen.
+PixelBox worthMaking(PixelBox whole, PixelBox view) {
+  constexpr long kSmallArea = 512 * 512;
+  return whole.area() > std::max(kSmallArea, view.area() * 5 / 4) ? whole.intersected(view) : whole;
+}
+
+bool isPlainRectangle(const Shape& shape) {
+  return shape.kind == Shape::Kind::Rectangle && shape.corner <= 0 && !shape.fillBottom && shape.strokeWidth <= 0;
+}
+
+}  // namespace
+
+Stamp MarkStamper::stamp(const Mark& mark, const Matrix& toFrame, PixelBox view) {
+  const Matrix matrix = toFrame * mark.transform;
+  if (mark.alpha <= 0 || !matrix.inverse()) return {};
+  const bool mayOverflow = std::holds_alternative<Text>(mark.what);
+  if (!mayOverflow && !toFrame.apply(mark.bounds()).overlaps(view.rect())) return {};
+
+  const int x = PixelBox::snap(matrix.tx), y = PixelBox::snap(matrix.ty);
+  Placing placing{x, y, {matrix.a, matrix.b, matrix.c, matrix.d}, mark.crop, view.moved(-x, -y)};
+  if (mark.crop && isUpright(matrix)) {  // needs no raster of its own
+    view = view.intersected(PixelBox::nearest(placing.linear.apply(*mark.crop)).moved(x, y));
+    placing.crop.reset();
+  }
+  Stamp stamp = std::visit([&](const auto& content) { return place(content, placing); }, mark.what);
+  stamp.box = stamp.box.intersected(view);
+  stamp.alpha = std::min(mark.alpha, 1.0);
+  return stamp;
+}
+
+void MarkStamper::warm(const Mark& mark, const Matrix& toFrame) {
+  const Matrix matrix = toFrame * mark.transform;
+  if (const auto* sprite = std::get_if<Sprite>(&mark.what)) master(*sprite, matrix);
+  if (const auto* text = std::get_if<Text>(&mark.what)) master(*text, matrix);
+}
+
+Point MarkStamper::masterScale(const Matrix& matrix, const Rect& box) const {
+  constexpr double kStep = 1.5;
+  constexpr double kBearableEnlargement = 1.12;
+  constexpr double kLargestArea = kStageBox.width * kStageBox.height * 1.5;
+  constexpr double kLargestZoom = 12;
+  const Point stretch = stretchOf(shrinking(frameScale_) * matrix);
+  const double wanted = std::min(std::max(stretch.x, stretch.y) / kBearableEnlargement, kLargestZoom);
+  double zoom = 1;
+  while (zoom < wanted && box.width * box.height * std::pow(zoom * kStep, 2) <= kLargestArea) zoom *= kStep;
+  return frameScale_ * zoom;
+}
+
+MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matrix) {
+  const Prop& prop = *sprite.prop;
+  const Point scale = masterScale(matrix, prop.box);
+  const Fingerprint plain = Fingerprint::of(prop.file, sprite.layers & prop.layers, scale);
+  const auto painted = [&](std::string_view name, const std::optional<Palette>& palette) {
+    return masters_.get(plain.with(name), [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
+  };
+  if (!sprite.tint || prop.tintColours.empty()) return {painted("as drawn", {}), shrinking(scale)};
+
+  const CachedRaster black = painted("black", kBlackPalette);
+  const CachedRaster primary = painted("primary", kPrimaryPalette);
+  const auto mix = [&] { return mixTint(*black.raster, *primary.raster, *sprite.tint); };
+  return {variants_.get(plain.with(sprite.tint), mix), shrinking(scale)};
+}
+
+MarkStamper::Master MarkStamper::master(const Text& text, const Matrix& matrix) {
+  const Point scale = masterScale(matrix, text.box);
+  return {masters_.get(Fingerprint::of(text, scale), [&] { return typesetter_.rasterise(text, scale); }),
+          shrinking(scale)};
+}
+
+MarkStamper::Master MarkStamper::master(const Image& image, const Matrix& /*matrix*/) {
+  if (!image.bitmap || image.bitmap->pixels.empty()) return {};
+  std::erase_if(bitmapSerials_, [](const auto& entry) { return entry.first.expired(); });
+  const auto [entry, isNew] = bitmapSerials_.try_emplace(image.bitmap, bitmapsSeen_);
+  if (isNew) ++bitmapsSeen_;
+
+  const Bitmap& bitmap = *image.bitmap;
+  return {
+      masters_.get(Fingerprint::of("bitmap", entry->second), [&] { return Raster(bitmap).trimmed(); }),
+      Matrix::placing({image.box.x, image.box.y}, 0, image.box.width / bitmap.width, image.box.height / bitmap.height)};
+}
+
+Stamp MarkStamper::place(const Shape& shape, const Placing& placing) {
+  const Rect extent = placing.linear.apply(Mark{shape}.bounds());
+  if (isPlainRectangle(shape) && isUpright(placing.linear)) {
+    if (shape.fill.alpha <= 0) return {};
+    return {.picture = {Fingerprint::of(shape.fill)},
+            .box = PixelBox::nearest(extent).moved(placing.x, placing.y),
+            .colour = shape.fill};
+  }
+  const PixelBox area = worthMaking(PixelBox::covering(extent), placing.view);
+  const auto make = [&] {
+    Raster raster(area);
+    const Canvas canvas = raster.canvas();
+    transform(canvas.get(), placing.linear);
+    if (placing.crop) {
+      addRectangle(canvas.get(), *placing.crop);
+      cairo_clip(canvas.get());
+    }
+    paintShape(canvas.get(), shape);
+    return raster;
+  };
+  return Stamp::of(variants_.get(Fingerprint::of(shape, placing.linear, placing.crop, area), make), placing.x,
+                   placing.y);
+}
+
+Stamp MarkStamper::resample(Master master, const Placing& placing) {
+  if (!master.picture.raster || master.picture.raster->box().empty()) return {};
+  // Resampling reads four pixels for each that it writes, so a greater reduction goes by halves.
+  for (int halvings = 0; halvings < 6; ++halvings) {
+    const Point stretch = stretchOf(placing.linear * master.toMark);
+    if (stretch.x >= 0.5 && stretch.y >= 0.5) break;
+    master = halved(master, stretch.x < 0.5, stretch.y < 0.5);
+  }
+
+  const Raster& source = *master.picture.raster;
+  const Matrix matrix = quantised(placing.linear * master.toMark, source.box());
+  if (!placing.crop && matrix == Matrix::placing({matrix.tx, matrix.ty})) {
+    return Stamp::of(master.picture, placing.x + PixelBox::snap(matrix.tx), placing.y + PixelBox::snap(matrix.ty));
+  }
+
+  std::optional<Rect> crop;
+  if (placing.crop) crop = master.toMark.inverse().value_or(Matrix{}).apply(*placing.crop);
+  const PixelBox area = worthMaking(PixelBox::covering(matrix.apply(source.box().rect().grown(0.5))), placing.view);
+  const auto make = [&] { return source.resampled(matrix, area, crop); };
+  return Stamp::of(variants_.get(master.picture.fingerprint.with(matrix, area, crop), make), placing.x, placing.y);
+}
+
+MarkStamper::Master MarkStamper::halved(const Master& master, bool across, bool down) {
+  const Point factor{across ? 0.5 : 1, down ? 0.5 : 1};
+  const Matrix halving = Matrix::placing({}, 0, factor.x, factor.y);
+  const Raster& source = *master.picture.raster;
+  const auto make = [&] { return source.resampled(halving, PixelBox::covering(halving.apply(source.box().rect()))); };
+  return {variants_.get(master.picture.fingerprint.with(factor), make), master.toMark * shrinking(factor)};
+}
+
+}  // namespace saporia

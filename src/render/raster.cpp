@@ -1,0 +1,80 @@
+#include "render/raster.h"
+
+namespace saporia {
+namespace {
+
+constexpr int kLongestSide = 16384;
+
+PixelBox limited(PixelBox box) { return box.intersected({box.x, box.y, kLongestSide, kLongestSide}); }
+
+}  // namespace
+
+Raster::Raster(PixelBox box)
+    : box_(limited(box)),
+      pixels_(box_.area()),
+      surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
+                                                   CAIRO_FORMAT_ARGB32, box_.width, box_.height, box_.width * 4)) {}
+
+Raster::Raster(const Bitmap& bitmap) : Raster(PixelBox{0, 0, bitmap.width, bitmap.height}) {
+  if (std::ssize(bitmap.pixels) < PixelBox{0, 0, bitmap.width, bitmap.height}.area()) return;
+  for (long row = 0; row < box_.height; ++row) {
+    std::copy_n(&bitmap.pixels[row * bitmap.width], box_.width, &pixels_[row * box_.width]);
+  }
+}
+
+Canvas Raster::canvas() {
+  Canvas canvas(cairo_create(surface_.get()));
+  cairo_translate(canvas.get(), -box_.x, -box_.y);
+  return canvas;
+}
+
+void Raster::setAsSource(cairo_t* canvas, int x, int y) const {
+  cairo_set_source_surface(canvas, surface_.get(), x + box_.x, y + box_.y);
+}
+
+Raster Raster::trimmed() const {
+  PixelBox inked;
+  for (int row = 0; row < box_.height; ++row) {
+    const auto line = pixels().subspan(static_cast<std::size_t>(row) * box_.width, box_.width);
+    int left = 0;
+    int right = box_.width;
+    while (left < right && line[left] == 0) ++left;
+    while (left < right && line[right - 1] == 0) --right;
+    inked = inked.united({left, row, right - left, 1});
+  }
+  Raster result(inked.moved(box_.x, box_.y));
+  for (long row = 0; row < result.box_.height; ++row) {
+    std::copy_n(&pixels_[(inked.y + row) * box_.width + inked.x], inked.width, &result.pixels_[row * inked.width]);
+  }
+  result.opaque_ = std::ranges::all_of(result.pixels_, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
+  return result;
+}
+
+Raster Raster::resampled(const Matrix& matrix, PixelBox area, const std::optional<Rect>& crop) const {
+  Raster result(area);
+  const Canvas canvas = result.canvas();
+  transform(canvas.get(), matrix);
+  setAsSource(canvas.get());
+  cairo_pattern_set_filter(cairo_get_source(canvas.get()), CAIRO_FILTER_BILINEAR);
+  if (opaque_) cairo_pattern_set_extend(cairo_get_source(canvas.get()), CAIRO_EXTEND_PAD);  // keeps its edges hard
+  if (crop || opaque_) {
+    addRectangle(canvas.get(), box_.rect().intersected(crop.value_or(box_.rect())));
+    cairo_fill(canvas.get());
+  } else {
+    cairo_paint(canvas.get());
+  }
+  return result;
+}
+
+void transform(cairo_t* canvas, const Matrix& matrix) {
+  const cairo_matrix_t same{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+  cairo_transform(canvas, &same);
+}
+
+void setColour(cairo_t* canvas, Colour colour) {
+  cairo_set_source_rgba(canvas, colour.red(), colour.green(), colour.blue(), colour.alpha);
+}
+
+void addRectangle(cairo_t* canvas, const Rect& box) { cairo_rectangle(canvas, box.x, box.y, box.width, box.height); }
+
+}  // namespace saporia

@@ -1,0 +1,82 @@
+#include "render/renderer.h"
+
+#include <fstream>
+#include <utility>
+
+#include "render/codec.h"
+#include "render/damage.h"
+#include "render/flattener.h"
+#include "render/warmer.h"
+
+namespace saporia {
+namespace {
+
+constexpr Colour kBackdrop{0x000000};
+
+// The caches are bounded in frames' worth of bytes: 47 and 24 MB at the size of the stage.
+constexpr std::size_t kFramesOfMasters = 12;
+constexpr std::size_t kFramesOfVariants = 6;
+
+}  // namespace
+
+struct Renderer::Parts {
+  Parts(int width, int height) : frame(PixelBox{0, 0, std::max(width, 1), std::max(height, 1)}) {}
+
+  Raster frame;
+  Point scale{frame.box().width / kStageBox.width, frame.box().height / kStageBox.height};
+  Matrix stageToFrame = Matrix::placing({}, 0, scale.x, scale.y);
+  RasterCache masters{kFramesOfMasters * frame.pixels().size_bytes()};
+  RasterCache variants{kFramesOfVariants * frame.pixels().size_bytes()};
+  MarkStamper marks{scale, masters, variants};
+  Flattener flattener{scale, marks, variants};
+  Warmer warmer{marks};
+  DamageTracker tracker;
+  std::vector<PixelBox> damage;
+  bool valid = false;
+};
+
+Renderer::Renderer(int width, int height) : parts_(std::make_unique<Parts>(width, height)) {}
+Renderer::Renderer(Renderer&&) noexcept = default;
+Renderer& Renderer::operator=(Renderer&&) noexcept = default;
+Renderer::~Renderer() = default;
+
+int Renderer::width() const { return parts_->frame.box().width; }
+
+int Renderer::height() const { return parts_->frame.box().height; }
+
+bool Renderer::draw(const Node& root) {
+  Parts& parts = *parts_;
+  std::vector<Stamp> stamps;
+  parts.flattener.flatten(root, parts.stageToFrame, parts.frame.box(), stamps);
+  parts.masters.endFrame();
+  parts.variants.endFrame();
+
+  parts.damage = parts.tracker.compare(stamps);
+  if (!std::exchange(parts.valid, true)) parts.damage = {parts.frame.box()};
+  for (const PixelBox& area : parts.damage) paintStamps(parts.frame.canvas().get(), stamps, area, kBackdrop);
+  return !parts.damage.empty();
+}
+
+const std::vector<PixelBox>& Renderer::damage() const { return parts_->damage; }
+
+void Renderer::invalidate() { parts_->valid = false; }
+
+bool Renderer::warm(const Node& node, std::chrono::microseconds budget) {
+  const Matrix parentToStage = node.parent() ? node.parent()->stageTransform() : Matrix{};
+  return parts_->warmer.warm(node, parts_->stageToFrame * parentToStage, Warmer::Clock::now() + budget);
+}
+
+std::span<const std::uint32_t> Renderer::pixels() const { return parts_->frame.pixels(); }
+
+Bitmap Renderer::snapshot() const { return {width(), height(), {pixels().begin(), pixels().end()}}; }
+
+void Renderer::writePng(const std::string& file) const {
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << encodePng(snapshot()) << std::flush)) throw std::runtime_error("cannot write " + file);
+}
+
+Renderer::Statistics Renderer::statistics() const {
+  return {parts_->masters.rastersMade(), parts_->masters.bytes() + parts_->variants.bytes()};
+}
+
+}  // namespace saporia

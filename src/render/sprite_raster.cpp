@@ -1,0 +1,75 @@
+#include "render/sprite_raster.h"
+
+#include <librsvg/rsvg.h>
+
+#include "content/asset_directory.h"
+#include "content/value.h"
+
+namespace saporia {
+namespace {
+
+std::string recoloured(std::string svg, const std::vector<std::string>& literals, const Palette& palette) {
+  for (std::size_t at = svg.find('#'); at != std::string::npos; at = svg.find('#', at + 1)) {
+    const auto isHere = [&](const std::string& literal) { return svg.compare(at, literal.size(), literal) == 0; };
+    const auto literal = std::ranges::find_if(literals, isHere);
+    if (literal != literals.end()) svg.replace(at, literal->size(), palette.at(literal - literals.begin()).hex());
+  }
+  return svg;
+}
+
+std::string withoutLayers(std::string svg, Layers hidden) {
+  for (std::size_t layer = 0; layer < std::size(kLayerNames); ++layer) {
+    if (!(hidden & 1U << layer)) continue;
+    const std::size_t at = svg.find(std::string(" id=\"") + kLayerNames[layer] + '"');
+    if (at != std::string::npos) svg.insert(at, " display=\"none\"");
+  }
+  return svg;
+}
+
+[[noreturn]] void fail(const Prop& prop, GError* error) {
+  const Owned<GError, g_error_free> owned(error);
+  throw ContentError(prop.file + ":1: " + (error ? error->message : "cannot be drawn"));
+}
+
+}  // namespace
+
+Raster rasteriseProp(const Prop& prop, Layers layers, Point scale, const std::optional<Palette>& palette) {
+  std::string svg = withoutLayers(readAsset(prop.file), prop.layers & ~layers);
+  if (palette) svg = recoloured(std::move(svg), prop.tintColours, *palette);
+
+  GError* error = nullptr;
+  const Owned<RsvgHandle> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+  if (!handle) fail(prop, error);
+
+  const Matrix scaling = Matrix::placing({}, 0, scale.x, scale.y);
+  Raster raster(PixelBox::covering(scaling.apply(prop.box)));
+  const Canvas canvas = raster.canvas();
+  transform(canvas.get(), scaling);
+  const RsvgRectangle viewport{prop.box.x, prop.box.y, prop.box.width, prop.box.height};
+  if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error)) fail(prop, error);
+  return raster.trimmed();
+}
+
+Raster mixTint(const Raster& black, const Raster& primary, Colour tint) {
+  const auto channel = [](std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
+  const std::uint32_t base = tint.rgb, light = tint.lit().rgb, dark = tint.outline().rgb;
+
+  Raster mixed(black.box());
+  if (black.box() != primary.box()) return mixed;
+  const auto out = mixed.pixels();
+  for (std::size_t at = 0; at < out.size(); ++at) {
+    const std::uint32_t fixed = black.pixels()[at];
+    const auto share = [&](int shift) { return channel(primary.pixels()[at], shift) - channel(fixed, shift); };
+    const auto blend = [&](int shift) {
+      const int tinted =
+          share(16) * channel(base, shift) + share(8) * channel(light, shift) + share(0) * channel(dark, shift);
+      const int sum = channel(fixed, shift) + ((tinted * 257 + 32896) >> 16);  // divided by 255
+      return static_cast<std::uint32_t>(std::max(0, std::min(sum, channel(fixed, 24)))) << shift;
+    };
+    out[at] = (fixed & 0xFF000000) | blend(16) | blend(8) | blend(0);
+  }
+  return mixed;
+}
+
+}  // namespace saporia

@@ -1,0 +1,103 @@
+#include "render/typesetter.h"
+
+namespace saporia {
+namespace {
+
+// Chinese, Japanese and Korean share code points but not glyphs, so the family has to be named for each.
+std::string familiesFor(std::string_view language) {
+  constexpr std::pair<std::string_view, const char*> kFamilies[] = {
+      {"ja", "Noto Sans CJK JP"},      {"ko", "Noto Sans CJK KR"},    {"zh-TW", "Noto Sans CJK TC"},
+      {"zh-Hant", "Noto Sans CJK TC"}, {"zh-HK", "Noto Sans CJK HK"}, {"zh", "Noto Sans CJK SC"},
+      {"th", "Noto Sans Thai"},        {"ar", "Noto Sans Arabic"},    {"he", "Noto Sans Hebrew"},
+      {"hi", "Noto Sans Devanagari"}};
+  for (const auto& [prefix, family] : kFamilies) {
+    if (language.starts_with(prefix)) return std::string(family) + ",Comfortaa,Noto Sans";
+  }
+  return "Comfortaa,Noto Sans,Noto Sans Thai";
+}
+
+// Markup that does not parse is shown as it stands.
+void setContent(PangoLayout* layout, const Text& text) {
+  const Owned<char, g_free> valid(g_utf8_make_valid(text.text.data(), std::ssize(text.text)));
+  if (text.style.markup && pango_parse_markup(valid.get(), -1, 0, nullptr, nullptr, nullptr, nullptr)) {
+    pango_layout_set_markup(layout, valid.get(), -1);
+  } else {
+    pango_layout_set_text(layout, valid.get(), -1);
+  }
+}
+
+Rect inStagePixels(const PangoRectangle& box) {
+  return {pango_units_to_double(box.x), pango_units_to_double(box.y), pango_units_to_double(box.width),
+          pango_units_to_double(box.height)};
+}
+
+// Pango aligns a wrapped text within its box, but an unwrapped one only within its own longest line.
+Point cornerOf(const Text& text, double width) {
+  if (text.style.wrap && text.box.width > 0) return {text.box.x, text.box.y};
+  constexpr double kShareOfSlack[] = {0, 0.5, 1};
+  return {text.box.x + (text.box.width - width) * kShareOfSlack[static_cast<int>(text.style.align)], text.box.y};
+}
+
+}  // namespace
+
+Typesetter::Typesetter() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+  const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context_.get(), options.get());
+  pango_context_set_round_glyph_positions(context_.get(), false);
+}
+
+Owned<PangoLayout> Typesetter::layOut(const Text& text) {
+  const TextStyle& style = text.style;
+  pango_context_set_language(context_.get(),
+                             pango_language_from_string(style.language.empty() ? "en" : style.language.c_str()));
+  Owned<PangoLayout> layout(pango_layout_new(context_.get()));
+
+  const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+  pango_font_description_set_family(font.get(), familiesFor(style.language).c_str());
+  pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), font.get());
+
+  constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+  pango_layout_set_alignment(layout.get(), kAlignments[static_cast<int>(style.align)]);
+  if (style.wrap && text.box.width > 0) pango_layout_set_width(layout.get(), pango_units_from_double(text.box.width));
+  setContent(layout.get(), text);
+  return layout;
+}
+
+TextMetrics Typesetter::measure(const Text& text) {
+  const auto layout = layOut(text);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  const Rect box = inStagePixels(logical);
+  return {box.width, box.height, pango_layout_get_line_count(layout.get()),
+          pango_layout_get_unknown_glyphs_count(layout.get())};
+}
+
+Raster Typesetter::rasterise(const Text& text, Point scale) {
+  const auto layout = layOut(text);
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout.get(), &ink, &logical);
+  const Matrix placing =
+      Matrix::placing({}, 0, scale.x, scale.y) * Matrix::placing(cornerOf(text, inStagePixels(logical).width));
+
+  Raster raster(PixelBox::covering(placing.apply(inStagePixels(ink).grown(text.style.outlineWidth + 2))));
+  const Canvas owned = raster.canvas();
+  cairo_t* canvas = owned.get();
+  transform(canvas, placing);
+  if (text.style.outlineWidth > 0) {
+    pango_cairo_layout_path(canvas, layout.get());
+    setColour(canvas, text.style.outline);
+    cairo_set_line_width(canvas, 2 * text.style.outlineWidth);  // the inner half is painted over
+    cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(canvas);
+  }
+  setColour(canvas, text.style.colour);
+  pango_cairo_show_layout(canvas, layout.get());
+  return raster.trimmed();
+}
+
+}  // namespace saporia

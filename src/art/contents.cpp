@@ -1,0 +1,182 @@
+#include "art/contents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "art/compose.h"
+#include "stage/random.h"
+
+namespace saporia {
+namespace {
+
+constexpr double kGoldenAngle = 2.399963;
+constexpr int kMostBits = 130;  // of one portion
+constexpr Colour kRoasted{0x8A4B16};
+
+// Bits of all portions are painted together from the back to the front, so that stirred ones mingle.
+struct LooseBit {
+  const Drawing* picture;
+  Point at;
+  double depth;
+  double rotation;
+  double alpha;
+};
+
+// Browning moves in a few steps, because each shade of a prop is rasterised once.
+Colour cooked(const Portion& portion) { return portion.colour.mixed(kRoasted, std::round(portion.browned * 4) / 9); }
+
+void stretch(Drawing& drawing, const Prop& prop, Colour tint, const Rect& box, double alpha) {
+  if (box.empty() || alpha <= 0) return;
+  drawing.push_back({Sprite{&prop, kAllLayers, tint},
+                     Matrix::placing(box.centre(), 0, box.width / prop.box.width, box.height / prop.box.height),
+                     alpha});
+}
+
+Ellipse areaOf(const Portion& portion, const Ellipse& surface) {
+  return {surface.at(portion.spot), surface.radius * portion.reach};
+}
+
+// The place of the i-th of `count` things spread evenly over the unit disc, from the middle outwards.
+Point spiral(int index, int count, double turn) {
+  const double radius = std::sqrt((index + 0.5) / count);
+  const double angle = index * kGoldenAngle + turn * 2 * std::numbers::pi * (1.15 - 0.4 * radius);
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+void scatterBits(std::vector<LooseBit>& bits, const Portion& portion, const Ellipse& area, double rise) {
+  const Rect bit = boundsOf(*portion.picture);
+  const double covering = 7.5 * area.radius.x * (area.radius.y + rise / 2) / std::max(60.0, bit.width * bit.height);
+  const int count = std::max(3, static_cast<int>(std::min<double>(covering, kMostBits) * portion.density));
+  const Ellipse inner{area.centre, {std::max(4.0, area.radius.x - bit.width * 0.45), std::max(2.0, area.radius.y - 5)}};
+  const bool isLong = bit.width > 2 * bit.height;
+  Random random(portion.seed + 1);
+  for (int index = 0; index < std::lround(count * portion.share); ++index) {
+    const double jitter = 0.7 / std::sqrt(count);
+    Point unit = spiral(index, count, portion.churn + portion.seed * 0.37);
+    unit = unit * (1 - jitter / 2) + Point{random.between(-jitter, jitter), random.between(-jitter, jitter)};
+    const Point ground = inner.at(unit);
+    const double height = rise * portion.share * std::max(0.0, 1 - unit.x * unit.x - unit.y * unit.y);
+    bits.push_back({portion.picture.get(), ground - Point{0, height + 3}, ground.y + (portion.reach < 0.9 ? 40 : 0),
+                    (random.below(5) - 2) * (isLong ? 14.0 : 30.0), portion.alpha});
+  }
+}
+
+void paintGrains(Drawing& drawing, const Pantry& pantry, const Portion& portion, const Ellipse& area) {
+  const Sprite grain{&pantry.prop("grain"), kAllLayers, portion.colour};
+  const int count = static_cast<int>(std::clamp(area.radius.x * 0.45, 14.0, 60.0));
+  Random random(portion.seed + 1);
+  for (int index = 0; index < std::lround(count * portion.share); ++index) {
+    const Point unit = spiral(index * 61 % count, count, portion.churn + random.unit());
+    drawing.push_back({grain, Matrix::placing(area.at(unit * 0.85) - Point{0, 8}), portion.alpha});
+  }
+}
+
+// `rise` is how far it stands above the back edge of its area.
+void paintMound(Drawing& drawing, const Prop& prop, const Portion& portion, const Ellipse& area, double rise) {
+  const double size = std::sqrt(portion.share);
+  const Point radius = area.radius * size;
+  stretch(drawing, prop, cooked(portion),
+          {area.centre.x - radius.x, area.centre.y - radius.y - rise * size, 2 * radius.x, 2 * radius.y + rise * size},
+          portion.alpha);
+}
+
+void flush(Drawing& drawing, std::vector<LooseBit>& bits) {
+  std::ranges::stable_sort(bits, {}, &LooseBit::depth);
+  for (const LooseBit& bit : bits) append(drawing, *bit.picture, Matrix::placing(bit.at, bit.rotation), bit.alpha);
+  bits.clear();
+}
+
+std::vector<Portion> mixtureOf(const Pantry& pantry, const std::vector<const Ingredient*>& ingredients) {
+  std::vector<Portion> portions;
+  for (const Ingredient* ingredient : ingredients) {
+    Portion portion = portionOf(pantry, *ingredient, static_cast<int>(portions.size()));
+    if (!portions.empty()) {  // the first is the body of the mixture, and the others lie in it
+      portion.density = 0.2;
+      portion.dusting = portion.texture == Texture::Powder;
+      if (portion.texture == Texture::Liquid || portion.texture == Texture::Paste) portion.reach = 0.5;
+    }
+    portions.push_back(std::move(portion));
+  }
+  return portions;
+}
+
+}  // namespace
+
+std::optional<Cavity> Cavity::of(const Drawing& vessel) {
+  const std::vector<double> mouth = anchorOf(vessel, "mouth");
+  if (mouth.size() != 4) return std::nullopt;
+  std::vector<double> floor = anchorOf(vessel, "floor");
+  if (floor.size() != 4) floor = mouth;
+  return Cavity{{{floor[0], floor[1]}, {floor[2], floor[3]}}, {{mouth[0], mouth[1]}, {mouth[2], mouth[3]}}};
+}
+
+Ellipse Cavity::surface(double level) const {
+  level = std::clamp(level, 0.0, 1.0);
+  return {lerp(floor.centre, mouth.centre, level), lerp(floor.radius, mouth.radius, level)};
+}
+
+Portion portionOf(const Pantry& pantry, const Ingredient& ingredient, int seed) {
+  Portion portion{ingredient.name, ingredient.texture, ingredient.colour};
+  portion.seed = seed;
+  if (portion.texture == Texture::Bits || portion.texture == Texture::Piece) {
+    Drawing picture =
+        pantry.draw(ingredient, portion.texture == Texture::Bits ? "bit" : "piece", kAllLayers & ~kShadowLayer);
+    if (picture.empty()) ingredient.forms.fail("this texture needs a picture of a bit or a piece");
+    portion.picture = std::make_shared<const Drawing>(std::move(picture));
+  }
+  return portion;
+}
+
+double levelOf(const std::vector<Portion>& portions) {
+  double level = 0;
+  for (const Portion& portion : portions) level += portion.volume * portion.share;
+  return level;
+}
+
+void paintPortions(Drawing& drawing, const Pantry& pantry, const std::vector<Portion>& portions,
+                   const Ellipse& surface) {
+  std::vector<LooseBit> bits;
+  for (const Portion& portion : portions) {
+    if (portion.share <= 0 || portion.alpha <= 0) continue;
+    const Ellipse area = areaOf(portion, surface);
+    const double rise = std::min(26.0, area.radius.x * 0.32);
+    const bool strewn = portion.texture == Texture::Bits && portion.density < 0.7;
+    if (!strewn) flush(drawing, bits);
+    if (portion.dusting) {
+      paintGrains(drawing, pantry, portion, area);
+    } else if (portion.texture == Texture::Bits) {
+      // A bed in the food's own colour closes the gaps between the bits of a full heap.
+      Portion bed = portion;
+      bed.colour = portion.colour.mixed(portion.colour.outline(), 0.2);
+      if (!strewn) paintMound(drawing, pantry.prop("pool"), bed, {area.centre, area.radius * 0.93}, rise * 0.3);
+      scatterBits(bits, portion, area, strewn ? rise * 0.6 : rise);
+    } else if (portion.texture == Texture::Liquid) {
+      paintMound(drawing, pantry.prop(portion.reach < 0.9 ? "puddle" : "pool"), portion, area, 0);
+    } else if (portion.texture == Texture::Piece) {
+      append(drawing, *portion.picture, Matrix::placing(area.centre - Point{0, portion.raised}), portion.alpha);
+    } else {
+      paintMound(drawing, pantry.prop(portion.texture == Texture::Paste ? "paste-mound" : "powder-heap"), portion, area,
+                 rise);
+    }
+  }
+  flush(drawing, bits);
+}
+
+Drawing filled(const Pantry& pantry, const Drawing& vessel, const std::vector<const Ingredient*>& ingredients,
+               double level, Layers layers) {
+  if ((layers & kContentsLayer) == 0) return vessel;
+  constexpr Layers kOverFood = kFrontLayer | kLidLayer;
+  Drawing drawing = withLayers(vessel, ~kOverFood);
+  paintPortions(drawing, pantry, mixtureOf(pantry, ingredients), Cavity::of(vessel).value().surface(level));
+  append(drawing, withLayers(vessel, kOverFood));
+  return drawing;
+}
+
+Drawing heap(const Pantry& pantry, const std::vector<const Ingredient*>& ingredients, Point area) {
+  Drawing drawing;
+  paintPortions(drawing, pantry, mixtureOf(pantry, ingredients), {{}, area * 0.5});
+  return drawing;
+}
+
+}  // namespace saporia

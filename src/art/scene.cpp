@@ -1,0 +1,129 @@
+#include "art/scene.h"
+
+#include "art/compose.h"
+#include "art/keyframes.h"
+#include "art/station.h"
+
+namespace saporia {
+namespace {
+
+void pose(Node& node, const Pose& pose) {
+  node.moveTo(pose.at);
+  node.scaleX = pose.scale.x;
+  node.scaleY = pose.scale.y;
+  node.rotation = pose.rotation;
+  node.alpha = pose.alpha;
+}
+
+// Lets the parent's frame decide whether the child is there, and where.
+void followParentFrames(Clip& child, const Value& node) {
+  if (!node["during"] && !node["keys"]) return;
+  auto* parent = dynamic_cast<Clip*>(child.parent());
+  if (!parent) node.fail("`during` and `keys` need a parent with frames");
+  parent->addView([child = Ref(&child), during = FrameSpans(node["during"]),
+                   keys = Keyframes(node["keys"], Pose{}.changedBy(node))](Clip&, int frame) {
+    if (!child) return;
+    child->present = during.contains(frame);
+    if (!keys.empty()) pose(*child, keys.at(frame));
+  });
+}
+
+}  // namespace
+
+void SceneBuilder::addAll(Node& parent, const Value& nodes) const {
+  for (const auto& [name, node] : nodes.entries()) add(parent, name, node);
+}
+
+Clip& SceneBuilder::addPrefab(Node& parent, const std::string& name, const std::string& prefab) const {
+  return add(parent, name, Value::parse("use: " + prefab, "the code"));
+}
+
+Clip& SceneBuilder::add(Node& parent, const std::string& name, const Value& given) const {
+  const Value node = withPrefab(given);
+  node.only({"use", "at", "scale", "rotation", "alpha", "visible", "input", "box", "window", "during", "keys", "class",
+             "frames", "loops", "children", "pages"},
+            {"picture", "looks", "shadow", "actors", "vessel", "surface", "beats"});
+
+  Clip& clip = parent.make<Clip>(name, frameCountOf(node));
+  pose(clip, Pose{}.changedBy(node));
+  clip.visible = node["visible"].flag(true);
+  clip.input = node["input"].choice({"normal", "ignore", "block", "shield"}, Input::Normal);
+  if (node["box"]) clip.box = node["box"].rect();
+  if (node["window"]) clip.effects.window = node["window"].rect();
+  if (node["loops"].flag(false)) clip.play();
+  followParentFrames(clip, node);
+
+  addPictures(clip, node);
+  addAll(clip, node["children"]);
+  if (node["pages"]) addPages(clip, node["pages"]);
+  if (node["class"]) classes_->attach(clip, node["class"]);
+  return clip;
+}
+
+Value SceneBuilder::withPrefab(const Value& node) const {
+  const Value name = node["use"];
+  if (!name) return node;
+  const auto prefab = pantry_.prefabs().find(name.text());
+  if (prefab == pantry_.prefabs().end()) name.fail("unknown prefab '" + name.text() + "'");
+  return node.over(withPrefab(prefab->second));
+}
+
+int SceneBuilder::frameCountOf(const Value& node) const {
+  if (node["class"] && !classes_) node.fail("only a level's clips have a class");
+  int count = node["class"] ? classes_->frameCount(node["class"]) : 1;
+  for (const Value& beat : node["beats"].items()) count = std::max(count, beat["to"].integer(1));
+  return std::max({count, node["frames"].integer(1), static_cast<int>(node["looks"].items().size()),
+                   static_cast<int>(node["pages"].items().size())});
+}
+
+void SceneBuilder::addPictures(Clip& clip, const Value& node) const {
+  // With `shadow`, the shadow layer becomes a child of that name, which the level can hide, beneath a child `art`.
+  const Layers layers = node["shadow"] ? kAllLayers & ~kShadowLayer : kAllLayers;
+  Drawing still = pantry_.draw(node["picture"], layers);
+  std::vector<Drawing> looks;
+  for (const Value& look : node["looks"].items()) looks.push_back(pantry_.draw(look, layers));
+  std::vector<Actor> actors;
+  for (const Value& actor : node["actors"].items()) actors.emplace_back(pantry_, actor);
+  std::shared_ptr<const Station> station;
+  if (node["vessel"] || node["beats"]) station = std::make_shared<Station>(pantry_, node);
+
+  Clip* art = &clip;
+  if (node["shadow"]) {
+    const Value source = node["picture"] || looks.empty() ? node["picture"] : node["looks"].items().front();
+    Node& shadow = clip.make(node["shadow"].text());
+    shadow.setDrawing(pantry_.draw(source, kShadowLayer));
+    shadow.input = Input::Ignore;
+    art = &clip.make<Clip>("art", clip.frameCount());
+    clip.addView([art](Clip&, int frame) { art->gotoAndStop(frame); });
+  }
+  if (looks.empty() && actors.empty() && !station) return art->setDrawing(std::move(still));
+
+  if (station) {
+    // What is poured and stirred above the vessel must not widen the drop target.
+    if (!art->box && !station->box().empty()) art->box = station->box().united(boundsOf(still));
+    Station::addHeat(station, *art);
+  }
+  art->setPainter([still = std::move(still), looks = std::move(looks), actors = std::move(actors), station](int frame) {
+    Drawing drawing = still;
+    if (!looks.empty()) append(drawing, looks[std::min<std::size_t>(frame, looks.size()) - 1]);
+    if (station) append(drawing, station->paint(frame));
+    for (const Actor& actor : actors) actor.paint(drawing, frame);
+    return drawing;
+  });
+}
+
+void SceneBuilder::addPages(Clip& clip, const Value& pages) const {
+  const auto shown = std::make_shared<std::vector<Ref<>>>();
+  const auto showPage = [builder = *this, pages = pages.items(), shown](Clip& holder, int frame) {
+    for (const Ref<>& child : *shown) {
+      if (child) child->remove();
+    }
+    shown->clear();
+    if (frame > static_cast<int>(pages.size())) return;
+    for (const auto& [name, node] : pages[frame - 1].entries()) shown->emplace_back(&builder.add(holder, name, node));
+  };
+  for (int frame = 2; frame <= clip.frameCount(); ++frame) showPage(clip, frame);  // finds their errors now
+  clip.addView(showPage);
+}
+
+}  // namespace saporia

@@ -23,6 +23,7 @@ std::map<std::string, std::string> rootAttributes(const std::string& svg) {
   for (std::size_t equals = svg.find("=\"", start); equals < end;) {
     const std::size_t name = svg.find_last_of(" \t\n", equals) + 1;
     const std::size_t close = svg.find('"', equals + 2);
+    if (close == std::string::npos) break;
     attributes[svg.substr(name, equals - name)] = svg.substr(equals + 2, close - equals - 2);
     equals = svg.find("=\"", close);
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "content/asset_directory.h"
 
@@ -23,11 +24,12 @@ struct Value::Data {
 struct ValueBuilder {
   std::shared_ptr<const std::string> file;
 
-  Value build(const YAML::Node& node) const {
+  // The parser places an empty value at whatever follows it, so it takes the line of its key.
+  Value build(const YAML::Node& node, const YAML::Node* ownKey = nullptr) const {
     using Kind = Value::Data::Kind;
     auto data = std::make_shared<Value::Data>();
     data->file = file;
-    data->line = node.Mark().line + 1;
+    data->line = (ownKey && node.IsNull() ? *ownKey : node).Mark().line + 1;
     if (node.IsScalar()) {
       data->kind = Kind::Scalar;
       data->text = node.Scalar();
@@ -41,7 +43,7 @@ struct ValueBuilder {
         if (std::ranges::count(data->entries, key, &Value::Entries::value_type::first) > 0) {
           build(entry.first).fail("'" + key + "' is given twice");
         }
-        data->entries.emplace_back(key, build(entry.second));
+        data->entries.emplace_back(key, build(entry.second, &entry.first));
       }
     }
     return Value(std::move(data));
@@ -122,7 +124,7 @@ const std::string& Value::text() const {
 
 double Value::number() const {
   double number = 0;
-  if (!isScalar() || !readWhole(data_->text, number)) expected("a number");
+  if (!isScalar() || !readWhole(data_->text, number) || !std::isfinite(number)) expected("a number");
   return number;
 }
 

@@ -9,10 +9,11 @@
 namespace saporia {
 namespace {
 
-// Pictures come from the network, so only these decoders ever see them.
+// Pictures come from the network, so only these decoders ever see them. They would show half a file as half a
+// picture, so its end marker has to be there.
 const char* formatOf(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return "png";
-  if (bytes.starts_with("\xFF\xD8")) return "jpeg";
+  if (bytes.starts_with("\x89PNG") && bytes.rfind("IEND") != bytes.npos) return "png";
+  if (bytes.starts_with("\xFF\xD8") && bytes.rfind("\xFF\xD9") != bytes.npos) return "jpeg";
   return bytes.starts_with("GIF8") ? "gif" : nullptr;
 }
 

@@ -19,6 +19,7 @@ void Clip::addView(FrameHandler view) { views_.emplace_back(std::move(view))(*th
 void Clip::setScript(FrameHandler script) {
   script_ = std::move(script);
   firstFramePending_ = frame_ == 1;
+  stage().awaitFirstFrame(*this);
 }
 
 const Drawing& Clip::drawing() const {

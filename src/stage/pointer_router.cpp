@@ -89,6 +89,11 @@ void PointerRouter::release() {
   if (second && pressed_) bubble(Pointer::DoubleTap, *pressed_);
 }
 
+void PointerRouter::letGo() {
+  pressed_ = nullptr;
+  release();
+}
+
 void PointerRouter::updateHover() {
   if (!seen_) return;
   const Ref<> before = hovered_;

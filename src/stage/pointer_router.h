@@ -28,6 +28,8 @@ class PointerRouter {
   void press(Point point);
   void move(Point point);
   void release();
+  // A release that the player did not make, and so no click.
+  void letGo();
   void updateHover();
   void goTo(Point point);
   void follow();

@@ -45,6 +45,15 @@ void Scheduler::killTweens(const Node& node) {
   }
 }
 
+double Scheduler::destination(const Node& node, double Node::*property) const {
+  for (const Tween& tween : tweens_) {
+    if (tween.owner.expired() || tween.node.get() != &node) continue;
+    const auto track = std::ranges::find(tween.tracks, property, &Track::property);
+    if (track != tween.tracks.end()) return track->to;
+  }
+  return node.*property;
+}
+
 void Scheduler::runDue() {
   runTimers();
   runTweens();

@@ -23,6 +23,8 @@ class Scheduler {
   void addTween(Lifetime owner, Node& node, double seconds, const TweenTo& to, Action done);
   // Ends the node's tweens where they stand, without their completions.
   void killTweens(const Node& node);
+  // Where a running tween is taking a property of the node, or else its value now.
+  double destination(const Node& node, double Node::*property) const;
 
   void advanceClock() { ++ticks_; }
   void runDue();

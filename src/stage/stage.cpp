@@ -3,6 +3,13 @@
 #include <utility>
 
 namespace saporia {
+namespace {
+
+bool presentWithParents(const Node& node) {
+  return node.present && (!node.parent() || presentWithParents(*node.parent()));
+}
+
+}  // namespace
 
 Stage::Stage(Log& log, TextMeasurer& textMeasurer, std::uint64_t seed, MotionSource motion)
     : log_(log),
@@ -47,7 +54,7 @@ void Stage::key(Key key) {
 
 void Stage::setActive(bool active) {
   if (std::exchange(active_, active) == active) return;
-  if (!active) release();  // the finger's lifting would never be seen
+  if (!active) dispatch([this] { pointer_.letGo(); });  // the finger's lifting would never be seen
   dispatch([&] { (active ? activated : deactivated).emit(); });
 }
 
@@ -72,17 +79,12 @@ void Stage::runLogged(const Action& action) {
   --dispatchDepth_;
 }
 
-void Stage::enrol(Clip& clip) {
-  clips_.emplace_back(&clip);
-  newClips_.emplace_back(&clip);
-}
-
 void Stage::runFirstFrames() {
   std::vector<Ref<Clip>> waiting;
   while (!newClips_.empty()) {
     for (const Ref<Clip>& clip : std::exchange(newClips_, {})) {
       if (!clip || !clip->firstFramePending_) continue;
-      if (clip->onStage() && clip->present) {
+      if (clip->onStage() && presentWithParents(*clip)) {
         runLogged([&clip] { clip->runFirstFrame(); });
       } else {
         waiting.push_back(clip);

@@ -57,7 +57,8 @@ class Stage {
   friend class Clip;
 
   void bury(std::unique_ptr<Node> node) { removed_.push_back(std::move(node)); }
-  void enrol(Clip& clip);
+  void enrol(Clip& clip) { clips_.emplace_back(&clip); }
+  void awaitFirstFrame(Clip& clip) { newClips_.emplace_back(&clip); }
   void runLogged(const Action& action);
   void runFirstFrames();
 

@@ -1,4 +1,5 @@
-// Ready-made entrances. Each shows the node and ends with it where and as it stood when the transition began.
+// Ready-made entrances. Each shows the node and ends with it where and as it stood when the transition began, or
+// was heading if an earlier one was still running.
 #pragma once
 
 #include "stage/node.h"

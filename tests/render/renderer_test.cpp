@@ -1,0 +1,240 @@
+#include "render/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "content/prop_library.h"
+#include "content/value.h"
+#include "support/scratch_directory.h"
+#include "support/stage_fixture.h"
+
+namespace saporia {
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+// Columns of the three tint colours and a fixed blue, with a green lid over their upper half.
+constexpr const char* kJar =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-40 -40 80 80" data-tint="#ff0000 #ff8080 #800000">
+  <g id="body">
+    <path d="M-40-40h20v80h-20z" fill="#ff0000"/><path d="M-20-40h20v80h-20z" fill="#ff8080"/>
+    <path d="M0-40h20v80h-20z" fill="#800000"/><path d="M20-40h20v80h-20z" fill="#0000ff"/>
+  </g>
+  <g id="lid"><path d="M-40-40h80v40h-80z" fill="#00ff00"/></g>
+</svg>)";
+
+Mark square(std::uint32_t rgb, Rect box = {-40, -40, 80, 80}) { return {Shape{.box = box, .fill = {rgb}}}; }
+
+MATCHER_P(IsNear, rgb, "") {
+  const auto near = [&](int shift) { return std::abs(int(arg >> shift & 0xFF) - int(rgb >> shift & 0xFF)) <= 2; };
+  return near(0) && near(8) && near(16);
+}
+
+class RendererTest : public StageTest {
+ protected:
+  RendererTest() { node.moveTo({200, 200}); }
+
+  const Prop* prop(const std::string& name, const std::string& svg) {
+    assets.write(name + ".svg", svg);
+    return libraries.emplace_back(assets.path()).find(name);
+  }
+  // The colour at an offset from the node, after drawing.
+  std::uint32_t at(int x, int y) {
+    renderer.draw(root);
+    return renderer.pixels()[(200 + y) * renderer.width() + 200 + x] & 0xFFFFFF;
+  }
+
+  ScratchDirectory assets;
+  std::list<PropLibrary> libraries;
+  const Prop* jar = prop("jar", kJar);
+  Node& node = root.make("node");
+  Renderer renderer;
+};
+
+TEST_F(RendererTest, ASpriteShowsTheLayersAndTheTintAskedFor) {
+  node.setDrawing({{Sprite{jar}}});
+  EXPECT_EQ(at(-30, -20), kGreen);
+  EXPECT_EQ(at(-30, 20), kRed);
+
+  const Colour tint{0x3090D0};
+  node.setDrawing({{Sprite{jar, kBodyLayer, tint}}});
+  EXPECT_EQ(at(-30, -20), tint.rgb);
+  EXPECT_EQ(at(-10, -20), tint.lit().rgb);
+  EXPECT_EQ(at(10, -20), tint.outline().rgb);
+  EXPECT_EQ(at(30, -20), kBlue);
+}
+
+TEST_F(RendererTest, EveryKindOfMarkIsPlacedAndCroppedAtAnyAngleAndSize) {
+  const auto bitmap = std::make_shared<Bitmap>(Bitmap{2, 1, {0xFF0000FF, 0xFF0000FF}});
+  const Rect box{-40, -40, 80, 80};
+  const Mark marks[] = {
+      {Sprite{jar, kBodyLayer}},
+      square(kBlue),
+      {Shape{.kind = Shape::Kind::Ellipse, .box = box.grown(20), .fill = {kBlue}}},
+      {Shape{.kind = Shape::Kind::Polygon, .points = {{60, -90}, {60, 90}, {-90, 0}}, .fill = {kBlue}}},
+      {Shape{.kind = Shape::Kind::Line, .points = {{-40, 0}, {40, 0}}, .stroke = {kBlue}, .strokeWidth = 80}},
+      {Image{bitmap, box}},
+  };
+  for (Mark mark : marks) {
+    for (const Matrix& placing : {Matrix{}, Matrix::placing({7, 9}, 0, -2, 3), Matrix::placing({}, 130, 0.4, 0.4)}) {
+      mark.transform = placing;
+      mark.crop = Rect{0, 0, 40, 40};
+      node.setDrawing({mark});
+      const auto atLocal = [&](Point local) {
+        return at(PixelBox::snap(placing.apply(local).x), PixelBox::snap(placing.apply(local).y));
+      };
+      EXPECT_THAT(atLocal({30, 15}), IsNear(kBlue)) << mark.what.index();
+      EXPECT_EQ(atLocal({30, -15}), kBlack) << mark.what.index();
+    }
+  }
+}
+
+TEST_F(RendererTest, TextIsDrawnWhereItsAlignmentPutsIt) {
+  for (const bool wrap : {true, false}) {
+    const TextStyle style{.size = 40, .align = TextStyle::Align::Right, .wrap = wrap};
+    node.setDrawing({{Text{"Hi", style, {0, 0, 400, 60}}}});
+    renderer.draw(root);
+    PixelBox ink;
+    for (int at = 0; at < std::ssize(renderer.pixels()); ++at) {
+      if (renderer.pixels()[at] == 0xFFFFFFFF) ink = ink.united({at % 1280, at / 1280, 1, 1});
+    }
+    EXPECT_GT(ink.height, 25);
+    EXPECT_TRUE((PixelBox{540, 200, 60, 60}).contains(ink)) << wrap;
+  }
+}
+
+TEST_F(RendererTest, TheStageIsStretchedToTheFrame) {
+  root.setDrawing({square(kRed, kStageBox), square(kBlue, {640, 384, 640, 384})});
+  Renderer narrow(100, 300);
+  narrow.draw(root);
+  EXPECT_EQ(std::ranges::count(narrow.pixels(), 0xFF000000 | kBlue), 50 * 150);
+  EXPECT_EQ(std::ranges::count(narrow.pixels(), 0xFF000000 | kRed), 3 * 50 * 150);
+}
+
+TEST_F(RendererTest, AFadedNodeFadesAsOnePicture) {
+  node.setDrawing({square(kRed)});
+  node.make("child").setDrawing({square(kBlue)});
+  node.alpha = 0.5;
+  EXPECT_THAT(at(0, 0), IsNear(0x000080U));
+  node.child("child").present = false;
+  EXPECT_THAT(at(0, 0), IsNear(0x800000U));
+  node.visible = false;
+  EXPECT_EQ(at(0, 0), kBlack);
+}
+
+TEST_F(RendererTest, EffectsActOnANodeWithItsChildren) {
+  const Halo glow{.colour = {kRed}, .blurX = 10, .blurY = 10, .strength = 9};
+  const Halo shadow{.colour = {kRed}, .offset = {20, 0}};
+  Halo inner = glow, knockout = glow;
+  inner.inner = knockout.knockout = true;
+  const struct {
+    Effects effects;
+    double rotation;
+    std::uint32_t middle, rim, outside;
+  } cases[] = {
+      {{.halos = {glow}}, 0, 0xFFFFFF, 0xFFFFFF, kRed},
+      {{.halos = {shadow}}, 180, 0xFFFFFF, 0xFFFFFF, kRed},
+      {{.halos = {inner}}, 0, 0xFFFFFF, kRed, kBlack},
+      {{.halos = {knockout}}, 0, kBlack, kBlack, kRed},
+      {{.multiply = Colour{0x336699}}, 0, 0x336699, 0x336699, kBlack},
+      {{.window = Rect{20, -9, 99, 18}}, 0, kBlack, 0xFFFFFF, kBlack},
+      {{.window = Rect{-9, -99, 18, 79}}, 90, kBlack, 0xFFFFFF, kBlack},
+      {{.holes = {{{-40, 0}, 10}}}, 180, 0xFFFFFF, kBlack, kBlack},
+  };
+  node.make("child").setDrawing({square(0xFFFFFF)});
+  for (const auto& one : cases) {
+    node.effects = one.effects;
+    node.rotation = one.rotation;
+    EXPECT_EQ((std::array{at(0, 0), at(38, 0), at(41, 0)}), (std::array{one.middle, one.rim, one.outside}))
+        << "case " << &one - cases;
+  }
+}
+
+TEST_F(RendererTest, OnlyWhatChangedIsPainted) {
+  root.setDrawing({square(kRed, kStageBox)});
+  node.setDrawing({{Sprite{jar}}});
+  EXPECT_TRUE(renderer.draw(root));
+  EXPECT_FALSE(renderer.draw(root));
+  node.x += 10;
+  EXPECT_TRUE(renderer.draw(root));
+  EXPECT_THAT(renderer.damage(), testing::ElementsAre(PixelBox{160, 160, 90, 80}));
+}
+
+TEST_F(RendererTest, PartialRedrawsGiveThePixelsOfAFreshRenderer) {
+  Random& random = stage.random();
+  const Mark marks[] = {{Sprite{jar}},
+                        {Sprite{jar, kBodyLayer, Colour{0x3090D0}}},
+                        square(kBlue, kStageBox),
+                        {Shape{.kind = Shape::Kind::Ellipse, .box = {0, 0, 90, 50}, .fill = {kRed, 0.5}}},
+                        {Text{"Stir", {}, {0, 0, 90, 30}}}};
+  std::vector<Node*> nodes;
+  for (int index = 0; index < 20; ++index) {
+    nodes.push_back(&(index < 10 ? root : *nodes[index - 10]).make("part"));
+    nodes.back()->setDrawing({marks[index % 4 ? index % 5 : 0]});
+  }
+  const std::function<void(Node&)> changes[] = {
+      [&](Node& part) {
+        part.moveTo({random.between(-99, 900), random.between(-99, 600)});
+      },
+      [&](Node& part) { part.x += random.between(-9, 9); },
+      [&](Node& part) { part.rotation = random.between(0, 360); },
+      [&](Node& part) { part.setScale(random.between(0, 3)); },
+      [&](Node& part) { part.alpha = random.below(3) / 2.0; },
+      [&](Node& part) { part.setDepth(random.below(10)); },
+      [&](Node& part) { part.setDrawing({marks[random.below(5)]}); },
+      [&](Node& part) { part.effects.halos = {{.blurX = random.between(0, 30)}}; },
+      [&](Node& part) {
+        part.effects.holes.push_back({{random.between(-40, 40), 0}, 9});
+      },
+      [&](Node& part) {
+        part.effects = {.window = Rect{-20, -20, random.between(0, 300), 200}};
+      },
+  };
+  Renderer partial(427, 250);
+  for (int step = 0; step < 200; ++step) {
+    for (int count = 0; count < 2; ++count) changes[random.below(10)](*nodes[random.below(20)]);
+    partial.draw(root);
+    Renderer fresh(427, 250);
+    fresh.draw(root);
+    ASSERT_TRUE(std::ranges::equal(partial.pixels(), fresh.pixels())) << "step " << step;
+  }
+}
+
+TEST_F(RendererTest, AfterWarmingNoFrameAngleSizeOrTintNeedsANewMaster) {
+  Clip& clip = node.make<Clip>("clip", 20);
+  clip.visible = false;
+  clip.setPainter([this](int frame) -> Drawing {
+    const Sprite sprite{jar, frame < 10 ? kAllLayers : kBodyLayer, Colour{0x0A0A0AU * frame}};
+    return {{sprite, Matrix::placing({}, frame * 7, frame / 10.0, frame / 10.0)}};
+  });
+  int calls = 1;
+  while (!renderer.warm(root, {})) ASSERT_LT(++calls, 100);
+  EXPECT_GT(calls, 10);
+  EXPECT_EQ(clip.frame(), 1);
+
+  const long warmed = renderer.statistics().mastersMade;
+  EXPECT_LE(warmed, 8);
+  clip.visible = true;
+  for (; clip.frame() < 20; clip.nextFrame()) EXPECT_TRUE(renderer.draw(root));
+  EXPECT_EQ(renderer.statistics().mastersMade, warmed);
+}
+
+TEST_F(RendererTest, TheCachesStayBoundedThroughAHugeZoom) {
+  node.setDrawing({{Sprite{jar}}});
+  Renderer small(320, 192);
+  for (double scale = 1; scale < 1e5; scale *= 1.05) {
+    node.setScale(scale);
+    small.draw(root);
+    ASSERT_LE(small.statistics().cachedBytes, 20 * small.pixels().size_bytes());
+  }
+}
+
+TEST_F(RendererTest, FailuresNameTheirFile) {
+  using testing::HasSubstr;
+  using testing::ThrowsMessage;
+  node.setDrawing({{Sprite{prop("torn", R"(<svg viewBox="0 0 9 9"><g>)")}}});
+  EXPECT_THAT([&] { renderer.draw(root); }, ThrowsMessage<ContentError>(HasSubstr("torn.svg")));
+  EXPECT_THAT([&] { renderer.writePng("/no/such.png"); }, ThrowsMessage<std::runtime_error>(HasSubstr("such.png")));
+}
+
+}  // namespace
+}  // namespace saporia

@@ -1,0 +1,38 @@
+#include "render/text.h"
+
+#include <gtest/gtest.h>
+
+namespace saporia {
+namespace {
+
+TEST(PangoTextMeasurer, WrapsAtTheBoxOnlyIfAsked) {
+  PangoTextMeasurer measurer;
+  const TextMetrics line = measurer.measure({"Crack the eggs", {.wrap = false}, {0, 0, 130, 30}});
+  const TextMetrics block = measurer.measure({"Crack the eggs", {.wrap = true}, {0, 0, 130, 30}});
+  EXPECT_EQ(line.lines, 1);
+  EXPECT_GT(line.width, 130);
+  EXPECT_EQ(block.lines, 2);
+  EXPECT_LE(block.width, 130);
+  EXPECT_NEAR(block.height, 2 * line.height, 0.01);
+}
+
+TEST(PangoTextMeasurer, MarkupTakesNoRoomAndBrokenMarkupStandsAsText) {
+  PangoTextMeasurer measurer;
+  const auto width = [&](const char* text, bool markup) { return measurer.measure({text, {.markup = markup}}).width; };
+  EXPECT_EQ(width("<u>salt &amp; oil</u>", true), width("salt & oil", false));
+  EXPECT_EQ(width("<u>salt & oil", true), width("<u>salt & oil", false));
+}
+
+TEST(PangoTextMeasurer, HasGlyphsForEveryScriptAndCountsThoseItLacks) {
+  PangoTextMeasurer measurer;
+  const std::pair<const char*, const char*> samples[] = {{"ja", "料理する"}, {"ko", "요리"}, {"zh-TW", "烹飪"},
+                                                         {"th", "ทำอาหาร"},  {"ar", "طبخ"},  {"el", "Μαγειρική"},
+                                                         {"vi", "Nấu ăn"}};
+  for (const auto& [language, text] : samples) {
+    EXPECT_EQ(measurer.measure({text, {.language = language}}).missingGlyphs, 0) << language;
+  }
+  EXPECT_EQ(measurer.measure({"\U000EFFF0"}).missingGlyphs, 1);
+}
+
+}  // namespace
+}  // namespace saporia

@@ -1,0 +1,114 @@
+#include "desktop/window.h"
+
+#include <stdexcept>
+
+namespace saporia {
+namespace {
+
+constexpr double kLargestFrame = 1.5;  // times the stage; a larger window stretches the frame
+// A new frame size means rasterising everything again, so it waits until the window has stopped changing.
+constexpr std::chrono::milliseconds kSettlingTime{250};
+
+template <class T>
+T* checked(T* made, const std::string& what) {
+  if (!made) throw std::runtime_error("cannot " + what + ": " + SDL_GetError());
+  return made;
+}
+
+// With no display SDL falls back on a driver that shows nothing; that counts only if it was asked for.
+bool hasDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+// The size of the stage, or less on a small screen.
+PixelBox windowedSize() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return PixelBox::nearest(kStageBox);
+  const double scale = std::min({1.0, usable.w / kStageBox.width, usable.h / kStageBox.height});
+  return PixelBox::nearest({0, 0, kStageBox.width * scale, kStageBox.height * scale});
+}
+
+bool isAltEnter(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat || !(event.key.keysym.mod & KMOD_ALT)) return false;
+  return event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER;
+}
+
+}  // namespace
+
+Window::Window(bool fullScreen) {
+  if (!video_ || !hasDisplay()) throw std::runtime_error("there is no display to open a window on");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_StopTextInput();
+
+  const PixelBox size = windowedSize();
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(checked(
+      SDL_CreateWindow("Saporia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags),
+      "open a window"));
+  SDL_SetWindowMinimumSize(window_.get(), 320, 192);
+  screen_.reset(checked(SDL_CreateRenderer(window_.get(), -1, 0), "draw in the window"));
+  hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+  fitFrame();
+}
+
+Point Window::size() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {1.0 * width, 1.0 * height};
+}
+
+void Window::handle(const SDL_Event& event) {
+  if (isAltEnter(event)) {
+    const bool fullScreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_.get(), fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+    texture_.reset();
+    fitFrame();
+  } else if (event.type == SDL_WINDOWEVENT) {
+    uncovered_ = true;
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refitAt_ = RealClock::now() + kSettlingTime;
+  }
+}
+
+void Window::fitFrame() {
+  refitAt_ = RealTime::max();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(screen_.get(), &width, &height);
+  // Even sides put the middle of the stage, and so a background's edges, on whole pixels.
+  const auto side = [](int pixels, double ofStage) {
+    return std::clamp(pixels / 2 * 2, 2, PixelBox::snap(ofStage * kLargestFrame));
+  };
+  width = side(width, kStageBox.width);
+  height = side(height, kStageBox.height);
+  if (texture_ && width == renderer_.width() && height == renderer_.height()) return;
+
+  renderer_ = Renderer(width, height);
+  texture_.reset(
+      checked(SDL_CreateTexture(screen_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height),
+              "make the window's texture"));
+}
+
+void Window::upload(const PixelBox& area) {
+  const SDL_Rect part{area.x, area.y, area.width, area.height};
+  const int width = renderer_.width();
+  SDL_UpdateTexture(texture_.get(), &part, &renderer_.pixels()[area.y * width + area.x], width * 4);
+}
+
+void Window::show(const Node& root) {
+  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+  if (RealClock::now() >= refitAt_) fitFrame();
+  if (!renderer_.draw(root) && !uncovered_) return;
+  uncovered_ = false;
+  for (const PixelBox& area : renderer_.damage()) upload(area);
+  SDL_RenderCopy(screen_.get(), texture_.get(), nullptr, nullptr);
+  SDL_RenderPresent(screen_.get());
+}
+
+void Window::setHandCursor(bool hand) {
+  SDL_Cursor* wanted = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+  if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+}
+
+}  // namespace saporia

@@ -1,0 +1,32 @@
+// All that the game needs of the device that it runs on. A host owns the parts, and they outlive the game.
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/object_store.h"
+#include "platform/pictures.h"
+#include "platform/settings.h"
+#include "stage/text_field.h"
+
+namespace saporia {
+
+// What the device says about itself.
+struct SystemFacts {
+  std::string os;        // "AND", "IOS", "WIN", "MAC" or "LNX"
+  std::string language;  // such as "en" or "pt"; only Chinese has a region, "zh-CN" or "zh-TW"
+  std::string version;   // the game's, such as "1.0.0"
+  MotionSource motion = MotionSource::None;
+};
+
+struct Platform {
+  Settings settings;
+  SystemFacts system;
+  Log& log;
+  Audio& audio;
+  Files& files;
+  ObjectStores& stores;
+  Pictures& pictures;
+  TextMeasurer& textMeasurer;
+};
+
+}  // namespace saporia

@@ -26,6 +26,18 @@ void setContent(PangoLayout* layout, const Text& text) {
   }
 }
 
+// The Noto fonts leave room for the tallest stack of marks in their script, up to twice a label's height, which would
+// push a label out of its place and make it shrink to fit.
+void tightenLines(PangoLayout* layout, double size) {
+  constexpr double kLineHeight = 1.3;
+  PangoAttrList* given = pango_layout_get_attributes(layout);
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(given ? pango_attr_list_copy(given)
+                                                                     : pango_attr_list_new());
+  pango_attr_list_insert(attributes.get(),
+                         pango_attr_line_height_new_absolute(pango_units_from_double(size * kLineHeight)));
+  pango_layout_set_attributes(layout, attributes.get());
+}
+
 Rect inStagePixels(const PangoRectangle& box) {
   return {pango_units_to_double(box.x), pango_units_to_double(box.y), pango_units_to_double(box.width),
           pango_units_to_double(box.height)};
@@ -56,7 +68,8 @@ Owned<PangoLayout> Typesetter::layOut(const Text& text) {
   Owned<PangoLayout> layout(pango_layout_new(context_.get()));
 
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-  pango_font_description_set_family(font.get(), familiesFor(style.language).c_str());
+  const std::string families = familiesFor(style.language);
+  pango_font_description_set_family(font.get(), families.c_str());
   pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), font.get());
@@ -65,6 +78,7 @@ Owned<PangoLayout> Typesetter::layOut(const Text& text) {
   pango_layout_set_alignment(layout.get(), kAlignments[static_cast<int>(style.align)]);
   if (style.wrap && text.box.width > 0) pango_layout_set_width(layout.get(), pango_units_from_double(text.box.width));
   setContent(layout.get(), text);
+  if (families.starts_with("Noto")) tightenLines(layout.get(), style.size);
   return layout;
 }
 

@@ -23,13 +23,15 @@ TEST(PangoTextMeasurer, MarkupTakesNoRoomAndBrokenMarkupStandsAsText) {
   EXPECT_EQ(width("<u>salt & oil", true), width("<u>salt & oil", false));
 }
 
-TEST(PangoTextMeasurer, HasGlyphsForEveryScriptAndCountsThoseItLacks) {
+TEST(PangoTextMeasurer, SetsEveryScriptOnALowLineAndCountsMissingGlyphs) {
   PangoTextMeasurer measurer;
   const std::pair<const char*, const char*> samples[] = {{"ja", "料理する"}, {"ko", "요리"}, {"zh-TW", "烹飪"},
                                                          {"th", "ทำอาหาร"},  {"ar", "طبخ"},  {"el", "Μαγειρική"},
                                                          {"vi", "Nấu ăn"}};
   for (const auto& [language, text] : samples) {
-    EXPECT_EQ(measurer.measure({text, {.language = language}}).missingGlyphs, 0) << language;
+    const TextMetrics metrics = measurer.measure({text, {.size = 20, .language = language}});
+    EXPECT_EQ(metrics.missingGlyphs, 0) << language;
+    EXPECT_LT(metrics.height, 28) << language;
   }
   EXPECT_EQ(measurer.measure({"\U000EFFF0"}).missingGlyphs, 1);
 }

@@ -1,0 +1,23 @@
+// The characters of UTF-8 text, and their case.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace saporia {
+
+enum class Case {
+  No,  // unchanged
+  Up,
+  Low,
+  UpFirst,     // the first letter of the first word; the others stay as they are
+  UpFirstAll,  // the first letter after each blank too
+};
+
+// One view for each code point, or for each byte that is not part of one.
+std::vector<std::string_view> charactersOf(std::string_view text);
+
+std::string withCase(std::string_view text, Case mode);
+
+}  // namespace saporia

@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/object_store.h"
+#include "platform/observer.h"
 #include "platform/pictures.h"
 #include "platform/settings.h"
 #include "stage/text_field.h"
@@ -27,6 +28,7 @@ struct Platform {
   ObjectStores& stores;
   Pictures& pictures;
   TextMeasurer& textMeasurer;
+  Observer& observer;
 };
 
 }  // namespace saporia

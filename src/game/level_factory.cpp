@@ -1,0 +1,27 @@
+#include "game/level_factory.h"
+
+#include <filesystem>
+
+namespace saporia {
+namespace {
+
+std::unique_ptr<Level> makeOfItsKind(const LevelSetup& setup) {
+  const std::string& kind = setup.file["kind"].text();
+  setup.file["kind"].fail("unknown kind of level '" + kind + "'");
+}
+
+}  // namespace
+
+std::unique_ptr<Level> makeLevel(const LevelSetup& setup) {
+  std::unique_ptr<Level> level = makeOfItsKind(setup);
+  level->checkCallbacks();
+  return level;
+}
+
+std::unique_ptr<Level> loadLevel(Stage& stage, HostServices& host, const Assets& assets, int recipe, int level) {
+  const std::string file = assets.recipe(recipe).levelFile(level);
+  if (!std::filesystem::exists(file)) return nullptr;
+  return makeLevel({stage, host, assets, assets.recipe(recipe), Value::load(file)});
+}
+
+}  // namespace saporia

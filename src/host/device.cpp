@@ -1,0 +1,45 @@
+#include "host/device.h"
+
+#include "host/environment.h"
+
+namespace saporia {
+namespace {
+
+std::string userLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (std::string locale = environmentVariable(name); !locale.empty()) return locale;
+  }
+  return "";
+}
+
+SystemFacts factsOf(const Settings& settings, MotionSource motion) {
+  return {settings.os, settings.language.empty() ? languageOfLocale(userLocale()) : settings.language, gameVersion(),
+          settings.accelerometer ? motion : MotionSource::None};
+}
+
+}  // namespace
+
+std::string gameVersion() { return SAPORIA_VERSION; }
+
+std::string languageOfLocale(const std::string& locale) {
+  const std::string language = locale.substr(0, locale.find_first_of("_.@"));
+  if (language.empty() || language == "C" || language == "POSIX") return "en";
+  if (language == "zh") return locale.starts_with("zh_TW") || locale.starts_with("zh_HK") ? "zh-TW" : "zh-CN";
+  return language == "nb" || language == "nn" ? "no" : language;
+}
+
+Device::Device(const Settings& settings, const std::string& dataDirectory, MotionSource motion, Log& log, Audio& audio,
+               Observer& observer)
+    : files_(dataDirectory, log),
+      stores_(files_, log),
+      platform_{.settings = settings,
+                .system = factsOf(settings, motion),
+                .log = log,
+                .audio = audio,
+                .files = files_,
+                .stores = stores_,
+                .pictures = pictures_,
+                .textMeasurer = textMeasurer_,
+                .observer = observer} {}
+
+}  // namespace saporia

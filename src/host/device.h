@@ -1,0 +1,35 @@
+// A computer as the game's platform: it owns the parts that the window and the headless hosts share, and takes the
+// rest from its host.
+#pragma once
+
+#include "host/disk_files.h"
+#include "host/rendered_pictures.h"
+#include "platform/platform.h"
+#include "render/text.h"
+
+namespace saporia {
+
+std::string gameVersion();
+
+// The language of a locale name such as "pt_BR.UTF-8", as `SystemFacts` spells it; "en" for "C" and for none.
+std::string languageOfLocale(const std::string& locale);
+
+class Device {
+ public:
+  // `motion` is what the host can offer; the settings may turn it off. All references must outlive the device.
+  Device(const Settings& settings, const std::string& dataDirectory, MotionSource motion, Log& log, Audio& audio,
+         Observer& observer);
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  Platform& platform() { return platform_; }
+
+ private:
+  DiskFiles files_;
+  ObjectStores stores_;
+  RenderedPictures pictures_;
+  PangoTextMeasurer textMeasurer_;
+  Platform platform_;
+};
+
+}  // namespace saporia

@@ -1,4 +1,4 @@
-// A directory of a test's own, which it can fill with files.
+// A temporary directory that a test can fill with files.
 #pragma once
 
 #include <fstream>

@@ -1,0 +1,62 @@
+// `saporia`: the game in a window.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "content/asset_directory.h"
+#include "desktop/main_loop.h"
+#include "desktop/mixer.h"
+#include "game/game.h"
+#include "host/device.h"
+#include "host/environment.h"
+#include "host/options.h"
+
+namespace saporia {
+namespace {
+
+void play(const HostOptions& options, bool windowed) {
+  const Settings settings = options.settings();
+  const auto assets = std::make_shared<const Assets>(findAssetDirectory());
+  Log log([](Log::Severity, const std::string& line) { std::cerr << line << '\n'; });
+
+  Window window(!windowed);
+  const Sensor sensor;
+  Mixer mixer(assets->directory + "/sounds", log);
+  Observer nobody;
+  Device device(settings, options.dataDirectory, sensor.found() ? MotionSource::Sensor : MotionSource::Pointer, log,
+                mixer, nobody);
+
+  Game game(device.platform(), assets, std::random_device{}());
+  game.start();
+  window.show(game.stage().root());
+  game.checkContent();
+  runMainLoop(window, sensor, game.stage(), [&game] { game.tick(); });
+}
+
+int run(int argumentCount, char** arguments) {
+  HostOptions options{.settingsFile = userSettingsFile(), .dataDirectory = userDataDirectory()};
+  bool windowed = false;
+  CLI::App app("Saporia, a cooking game. Alt+Enter toggles full screen, and Escape leaves.", "saporia");
+  app.set_version_flag("--version", "saporia " + gameVersion());
+  app.add_flag("--windowed", windowed, "Start in a window, not full screen");
+  options.addTo(app);
+  try {
+    app.parse(argumentCount, arguments);
+  } catch (const CLI::Success& helpOrVersion) {
+    return app.exit(helpOrVersion);
+  }
+  play(options, windowed);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace saporia
+
+int main(int argumentCount, char** arguments) {
+  try {
+    return saporia::run(argumentCount, arguments);
+  } catch (const std::exception& failure) {
+    std::cerr << "saporia: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

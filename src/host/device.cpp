@@ -12,9 +12,14 @@ std::string userLocale() {
   return "";
 }
 
+int currentYear() {
+  using namespace std::chrono;
+  return static_cast<int>(year_month_day(floor<days>(system_clock::now())).year());
+}
+
 SystemFacts factsOf(const Settings& settings, MotionSource motion) {
   return {settings.os, settings.language.empty() ? languageOfLocale(userLocale()) : settings.language, gameVersion(),
-          settings.accelerometer ? motion : MotionSource::None};
+          settings.accelerometer ? motion : MotionSource::None, currentYear()};
 }
 
 }  // namespace
@@ -32,6 +37,9 @@ Device::Device(const Settings& settings, const std::string& dataDirectory, Motio
                Observer& observer)
     : files_(dataDirectory, log),
       stores_(files_, log),
+      application_(stores_),
+      consent_(application_),
+      identifier_(application_, settings.advertisingId, settings.os == "IOS"),
       platform_{.settings = settings,
                 .system = factsOf(settings, motion),
                 .log = log,
@@ -40,6 +48,8 @@ Device::Device(const Settings& settings, const std::string& dataDirectory, Motio
                 .stores = stores_,
                 .pictures = pictures_,
                 .textMeasurer = textMeasurer_,
-                .observer = observer} {}
+                .observer = observer,
+.http = http_, .application = &application_, .consent = settings.adverts == Settings::Adverts::Off ? nullptr : &consent_,
+.identifier = settings.advertisingId.empty() ? nullptr : &identifier_} {}
 
 }  // namespace saporia

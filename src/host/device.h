@@ -2,6 +2,8 @@
 // rest from its host.
 #pragma once
 
+#include "host/consent_stand_ins.h"
+#include "host/curl_http.h"
 #include "host/disk_files.h"
 #include "host/rendered_pictures.h"
 #include "platform/platform.h"
@@ -23,12 +25,20 @@ class Device {
   Device& operator=(const Device&) = delete;
 
   Platform& platform() { return platform_; }
+  CurlHttp& http() { return http_; }
+  ApplicationStandIn& application() { return application_; }
+  ConsentStandIn& consent() { return consent_; }
+  IdentifierStandIn& identifier() { return identifier_; }
 
  private:
   DiskFiles files_;
   ObjectStores stores_;
   RenderedPictures pictures_;
   PangoTextMeasurer textMeasurer_;
+  CurlHttp http_;
+  ApplicationStandIn application_;
+  ConsentStandIn consent_;
+  IdentifierStandIn identifier_;
   Platform platform_;
 };
 

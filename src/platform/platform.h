@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/consent_services.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/object_store.h"
 #include "platform/observer.h"
 #include "platform/pictures.h"
@@ -17,6 +19,8 @@ struct SystemFacts {
   std::string language;  // such as "en" or "pt"; only Chinese has a region, "zh-CN" or "zh-TW"
   std::string version;   // the game's, such as "1.0.0"
   MotionSource motion = MotionSource::None;
+  int year = 0;
+  double screenAspect = kStageBox.width / kStageBox.height;  // of what the stage is stretched over
 };
 
 struct Platform {
@@ -29,6 +33,12 @@ struct Platform {
   Pictures& pictures;
   TextMeasurer& textMeasurer;
   Observer& observer;
+  Http& http;
+
+  // Null where the device has no such service.
+  ApplicationServices* application = nullptr;
+  ConsentService* consent = nullptr;
+  IdentifierService* identifier = nullptr;
 };
 
 }  // namespace saporia

@@ -1,0 +1,45 @@
+#include "host/stand_in_card.h"
+
+#include "localization/text_fitter.h"
+#include "stage/stage.h"
+
+namespace saporia {
+namespace {
+
+constexpr Rect kCard{250, 194, 780, 380};
+constexpr double kPadding = 36, kButtonGap = 20, kButtonHeight = 72;
+constexpr Colour kInk{0x2B3440}, kAccent{0x2F7DD1};
+
+void write(Node& parent, std::string name, const std::string& text, Rect area, Colour colour, TextFit fit) {
+  auto& field = parent.make<TextField>(std::move(name), area, TextStyle{.colour = colour});
+  fit.centreLine = centreLineOf(field) + 4;
+  fitText(field, text, fit);
+}
+
+}  // namespace
+
+void showCard(const Scope& owner, const StandInCard& card) {
+  Node& cover = owner.stage().root().make(card.name);
+  cover.input = Input::Shield;
+  cover.setDrawing(
+      {{Shape{.box = kStageBox, .fill = {0, 0.6}}}, {Shape{.box = kCard, .corner = 24, .fill = Colour{0xF7F8FA}}}});
+  const Rect inner = kCard.grown(-kPadding);
+  write(cover, "title", card.title, {inner.x, inner.y, inner.width, 70}, kInk, {34, 1});
+  write(cover, "text", card.text, {inner.x, inner.y + 70, inner.width, 150}, kInk, {24, 4});
+
+  const double pitch = (inner.width + kButtonGap) / static_cast<double>(card.buttons.size());
+  Rect box{inner.x, inner.bottom() - kButtonHeight, pitch - kButtonGap, kButtonHeight};
+  for (const StandInCard::Button& each : card.buttons) {
+    Node& button = cover.make(each.name);
+    button.handCursor = true;
+    button.setDrawing({{Shape{.box = box, .corner = 16, .fill = kAccent}}});
+    write(button, "txt", each.label, box.grown(-6), kWhite, {26, 2});
+    button.on(Pointer::Click, cover, "choose", [&cover, alive = owner.lifetime(), chosen = each.chosen](PointerEvent&) {
+      cover.remove();
+      if (!alive.expired()) chosen();
+    });
+    box.x += pitch;
+  }
+}
+
+}  // namespace saporia

@@ -41,7 +41,7 @@ Clip& SceneBuilder::addPrefab(Node& parent, const std::string& name, const std::
 Clip& SceneBuilder::add(Node& parent, const std::string& name, const Value& given) const {
   const Value node = withPrefab(given);
   node.only({"use", "at", "scale", "rotation", "alpha", "visible", "input", "box", "window", "during", "keys", "class",
-             "frames", "loops", "children", "pages"},
+             "frames", "loops", "children", "pages", "text"},
             {"picture", "looks", "shadow", "actors", "vessel", "surface", "beats"});
 
   Clip& clip = parent.make<Clip>(name, frameCountOf(node));
@@ -55,6 +55,7 @@ Clip& SceneBuilder::add(Node& parent, const std::string& name, const Value& give
 
   addPictures(clip, node);
   addAll(clip, node["children"]);
+  if (node["text"]) addText(clip, node["text"]);
   if (node["pages"]) addPages(clip, node["pages"]);
   if (node["class"]) classes_->attach(clip, node["class"]);
   return clip;
@@ -110,6 +111,17 @@ void SceneBuilder::addPictures(Clip& clip, const Value& node) const {
     for (const Actor& actor : actors) actor.paint(drawing, frame);
     return drawing;
   });
+}
+
+void SceneBuilder::addText(Clip& clip, const Value& text) const {
+  text.only({"label", "field", "area", "size", "colour", "outline"});
+  TextStyle style{.size = text["size"].number(32), .colour = text["colour"].colour(kWhite)};
+  if (text["outline"]) {
+    style.outline = text["outline"].colour();
+    style.outlineWidth = style.size / 6;
+  }
+  TextField& field = clip.make<TextField>(text["field"].text("txt"), text["area"].rect(), style);
+  if (text["label"] && writeLabel_) writeLabel_(field, text["label"]);
 }
 
 void SceneBuilder::addPages(Clip& clip, const Value& pages) const {

@@ -4,6 +4,7 @@
 
 #include "art/pantry.h"
 #include "stage/clip.h"
+#include "stage/text_field.h"
 
 namespace saporia {
 
@@ -18,8 +19,12 @@ class ClipClasses {
 
 class SceneBuilder {
  public:
-  // Both must outlive the clips that are built. Without `classes`, a node with a `class` is refused.
-  explicit SceneBuilder(const Pantry& pantry, ClipClasses* classes = nullptr) : pantry_(pantry), classes_(classes) {}
+  using LabelWriter = std::function<void(TextField&, const Value& label)>;
+
+  // All must outlive the clips that are built. Without `classes`, a node with a `class` is refused; without
+  // `writeLabel`, text fields stay empty.
+  explicit SceneBuilder(const Pantry& pantry, ClipClasses* classes = nullptr, LabelWriter writeLabel = {})
+      : pantry_(pantry), classes_(classes), writeLabel_(std::move(writeLabel)) {}
 
   // Adds a clip to `parent` for each entry.
   void addAll(Node& parent, const Value& nodes) const;
@@ -31,10 +36,12 @@ class SceneBuilder {
   Value withPrefab(const Value& node) const;
   int frameCountOf(const Value& node) const;
   void addPictures(Clip& clip, const Value& node) const;
+  void addText(Clip& clip, const Value& text) const;
   void addPages(Clip& clip, const Value& pages) const;
 
   const Pantry& pantry_;
   ClipClasses* classes_;
+  LabelWriter writeLabel_;
 };
 
 }  // namespace saporia

@@ -2,15 +2,27 @@
 
 #include "game/content_check.h"
 #include "game/level_factory.h"
+#include "shell/idle_periphery.h"
+#include "shell/mainclass.h"
 
 namespace saporia {
 
 // Everything that lasts from a start to its stop, in the order in which it is made.
 struct Game::Run {
-  Run(Platform& platform, const Assets&, std::uint64_t seed)
-      : stage(platform.log, platform.textMeasurer, seed, platform.system.motion) {}
+  Run(Platform& platform, const Assets& assets, std::uint64_t seed)
+      : stage(platform.log, platform.textMeasurer, seed, platform.system.motion),
+loc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
+sharedLoc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
+shell(stage, {platform, assets, {loc, sharedLoc}, startUp, adverts, crossPromotion,
+[this, &assets](HostServices& host, int recipe, int level) { return loadLevel(stage, host, assets, recipe, level); }}) {}
 
   Stage stage;
+  Localization loc;  // follows the language chooser
+  Localization sharedLoc;  // the dialogs'; it keeps the language that the run started in
+  InstantStartUp startUp;
+  UnsupportedAdverts adverts;
+  IdleCrossPromotion crossPromotion;
+  Mainclass shell;
 };
 
 Game::Game(Platform& platform, std::shared_ptr<const Assets> assets, std::uint64_t seed)
@@ -39,8 +51,12 @@ void Game::open(int recipe, int level) {
   if (recipe < 1 || recipe > kRecipeCount || level < 1 || level > assets_->recipe(recipe).levelCount) {
     throw std::out_of_range("there is no recipe " + std::to_string(recipe) + " level " + std::to_string(level));
   }
+  run_->shell.open(recipe, level);
 }
 
-void Game::checkContent() { checkPantry(*assets_, platform_.textMeasurer); }
+void Game::checkContent() {
+checkPantry(*assets_, platform_.textMeasurer);
+checkLevels(*assets_, platform_.textMeasurer, run_->shell);
+}
 
 }  // namespace saporia

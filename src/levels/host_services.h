@@ -6,6 +6,8 @@
 namespace saporia {
 
 class HintOverlay;
+class TextField;
+class Value;
 
 // The advert wrapper, as a level sees it.
 class RewardedAdverts {
@@ -68,6 +70,9 @@ class HostServices : public ClipHost {
   // Put the hover glow on the event's current target, and take every glow off it.
   virtual void overFun(PointerEvent& event) = 0;
   virtual void outFun(PointerEvent& event) = 0;
+  // Has a label, such as `next`, written into the field in the player's language. Refuses an unknown one. A level may
+  // call this while it is built.
+  virtual void writeLabel(TextField& field, const Value& name) = 0;
   virtual FinaleServices& finale() = 0;
 };
 

@@ -1,0 +1,43 @@
+#include "shell/preloader.h"
+
+#include "stage/stage.h"
+
+namespace saporia {
+namespace {
+
+constexpr int kTotalFrameToLoad = 5 * kTicksPerSecond;
+constexpr double kPollMilliseconds = 1000;
+
+}  // namespace
+
+Preloader::Preloader(Clip& barContent, const RunState& state, const StartUp& startUp, CrossPromotion& crossPromotion,
+                     Action done)
+    : barContent_(barContent),
+      state_(state),
+      startUp_(startUp),
+      crossPromotion_(crossPromotion),
+      done_(std::move(done)),
+      phase_(barContent.stage()) {
+  barContent_.child("loadbar.bar").scaleX = 0;
+  barContent_.gotoAndStop(2);
+  phase_.eachTick([this] { progressing(); });
+}
+
+void Preloader::progressing() {
+  if (!startUp_.isInit()) return;
+  crossPromotion_.initByEvent();
+  ++frameLoaded_;
+  barContent_.child<TextField>("Loader_txt").setText(std::to_string(100 * frameLoaded_ / kTotalFrameToLoad) + "%");
+  barContent_.child("loadbar.bar").scaleX = static_cast<double>(frameLoaded_) / kTotalFrameToLoad;
+  if (frameLoaded_ < kTotalFrameToLoad) return;
+  phase_.clear();
+  phase_.every(kPollMilliseconds, [this] { doLoadGame(); });
+}
+
+void Preloader::doLoadGame() {
+  if (state_.resumeOn || state_.backgroundMode) return;
+  phase_.clear();
+  done_();
+}
+
+}  // namespace saporia

@@ -1,0 +1,13 @@
+#include "playtest/player/skills.h"
+
+namespace saporia {
+
+std::vector<Skill> allSkills(int recipe) {
+  return {
+      {"dismiss a dialog", dismissDialog},
+      {"press play", pressPlay},
+      {"choose the recipe", [recipe](const Senses& senses, Hands& hands) { return chooseRecipe(senses, hands, recipe); }},
+  };
+}
+
+}  // namespace saporia

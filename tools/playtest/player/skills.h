@@ -1,0 +1,24 @@
+// What the automatic player knows how to do. A skill keeps no state: if its cue is showing it acts once and returns
+// true, and else it does nothing and returns false. It never reads a level's table or calls into the game.
+#pragma once
+
+#include "playtest/player/hands.h"
+
+namespace saporia {
+
+struct Skill {
+  std::string name;
+  std::function<bool(const Senses&, Hands&)> act;
+};
+
+// In the order in which they are tried. `recipe` is the one to choose on the select page.
+std::vector<Skill> allSkills(int recipe);
+
+// --- Around the levels
+bool dismissDialog(const Senses& senses, Hands& hands);
+bool pressPlay(const Senses& senses, Hands& hands);
+bool chooseRecipe(const Senses& senses, Hands& hands, int recipe);
+
+// --- In the levels
+
+}  // namespace saporia

@@ -118,7 +118,7 @@ void SceneBuilder::addText(Clip& clip, const Value& text) const {
   TextStyle style{.size = text["size"].number(32), .colour = text["colour"].colour(kWhite)};
   if (text["outline"]) {
     style.outline = text["outline"].colour();
-    style.outlineWidth = style.size / 6;
+    style.outlineWidth = style.size / 9;
   }
   TextField& field = clip.make<TextField>(text["field"].text("txt"), text["area"].rect(), style);
   if (text["label"] && writeLabel_) writeLabel_(field, text["label"]);

@@ -28,6 +28,7 @@ LevelHost::LevelHost(Clip& root, const Assets& assets, Links links)
   for (const Recipe& recipe : assets.recipes) {
     if (recipe.background.empty() || root.find(recipe.background)) continue;
     Clip& background = root.make<Clip>(recipe.background);
+    background.moveTo(kStageBox.centre());
     background.visible = false;
     background.setDepth(0);
   }
@@ -66,6 +67,7 @@ void LevelHost::showBackground() {
     background.visible = recipe.background == shown;
     background.setDrawing(background.visible ? assets_.pantry.draw(shown) : Drawing{});
   }
+  root_.child("wallpaper").visible = shown.empty();
   root_.child("screenf").visible = shown == kBackgroundWithFront;
 }
 

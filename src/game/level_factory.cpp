@@ -2,11 +2,14 @@
 
 #include <filesystem>
 
+#include "levels/shopping/shopping.h"
+
 namespace saporia {
 namespace {
 
 std::unique_ptr<Level> makeOfItsKind(const LevelSetup& setup) {
   const std::string& kind = setup.file["kind"].text();
+  if (kind == "shopping") return makeShoppingLevel(setup);
   setup.file["kind"].fail("unknown kind of level '" + kind + "'");
 }
 

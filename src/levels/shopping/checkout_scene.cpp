@@ -1,0 +1,77 @@
+#include "levels/shopping/checkout_scene.h"
+
+#include <numeric>
+
+#include "art/compose.h"
+
+namespace saporia {
+namespace {
+
+constexpr std::array<int, Checkout::kItems> kPrices{2, 3, 1, 4, 2, 3, 2, 1, 2};
+constexpr double kGoodsSize = 116;
+
+// From the hand that points at each.
+constexpr Point kBasketOffset{0, 140};
+constexpr Point kScannerOffset{0, 104};
+constexpr Point kBagOffset{-6, 210};
+constexpr Point kCardOffset{0, 80};
+
+Drawing priceDisplay(const Pantry& pantry, int frame) {
+  const int scanned = std::min(frame - 1, Checkout::kItems);
+  const std::string sum = std::to_string(std::accumulate(kPrices.begin(), kPrices.begin() + scanned, 0)) + ".00";
+  const bool total = frame == kTotalFrame;
+  const TextStyle style{.size = 42, .colour = Colour{total ? 0xFFE066U : 0xB8FFD0U}, .align = TextStyle::Align::Right};
+  Drawing display{Mark{Text{sum, style, {-60, -24, 150, 50}}}};
+  append(display, fitted(pantry.draw(total ? "bank-card" : "shop-basket"), 48, 36), Matrix::placing({-70, 0}));
+  return display;
+}
+
+// Makes a clip rest at its last frame, or else return to its first and rest there.
+void playOnce(Clip& clip, bool restsAtEnd) {
+  clip.setScript([rest = restsAtEnd ? clip.frameCount() : 1](Clip& self, int frame) {
+    if (frame == rest) self.stop();
+  });
+}
+
+void addTill(Level& level, const Checkout::Places& places) {
+  Clip& till = level.scene().addPrefab(level, "scan", "till");
+  till.child("scan").moveTo(places.scanner + kScannerOffset - till.position());
+  till.child("card").moveTo(places.reader - till.position());
+  playOnce(till.clip("scan"), false);
+  playOnce(till.clip("card"), true);
+  playOnce(till.clip("bill"), true);
+
+  const Pantry& pantry = level.assets().pantry;
+  Clip& rate = level.make<Clip>("rate", kTotalFrame);
+  rate.moveTo(till.position() + anchorPoint(pantry.draw("cash-register"), "display", {}));
+  rate.setPainter([&pantry](int frame) { return priceDisplay(pantry, frame); });
+}
+
+}  // namespace
+
+void buildCheckoutScene(Level& level, const Stock& stock, const Checkout::Places& places) {
+  const Pantry& pantry = level.assets().pantry;
+  level.scene().addPrefab(level, "backdrop", "checkout-backdrop");
+  addTill(level, places);
+
+  Basket& basket = level.make<Basket>("bucket", pantry, pantry.draw("hand-basket"), stock);
+  basket.moveTo(places.basket + kBasketOffset);
+  for (int group = Checkout::kItems; group >= 1; --group) basket.put(group);
+  level.make<Basket>("bucket1", pantry, pantry.draw("grocery-bag"), stock).moveTo(places.bag + kBagOffset);
+  level.scene().addPrefab(level, "money1", "payment-card").moveTo(places.card + kCardOffset);
+
+  const auto goods = [&pantry, groups = stock.wanted](int group) {
+    return goodsPicture(pantry, *groups[group - 1].ingredient, kGoodsSize);
+  };
+  Clip& slot = level.make<Clip>("objjk", Checkout::kItems + 1);
+  slot.moveTo(places.scanner + kScannerOffset - Point{0, 30});
+  slot.box = Rect::around({}, 200, 140);
+  slot.setPainter([goods](int frame) { return frame == 1 ? Drawing{} : goods(frame - 1); });
+
+  Clip& carried = level.make<Clip>("obj", Checkout::kItems);
+  carried.visible = false;
+  carried.box = Rect::around({}, kGoodsSize, kGoodsSize);
+  carried.setPainter(goods);
+}
+
+}  // namespace saporia

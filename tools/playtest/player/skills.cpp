@@ -6,7 +6,9 @@ std::vector<Skill> allSkills(int recipe) {
   return {
       {"dismiss a dialog", dismissDialog},
       {"press play", pressPlay},
-      {"choose the recipe", [recipe](const Senses& senses, Hands& hands) { return chooseRecipe(senses, hands, recipe); }},
+      {"choose the recipe",
+       [recipe](const Senses& senses, Hands& hands) { return chooseRecipe(senses, hands, recipe); }},
+      {"shop", shop},
   };
 }
 

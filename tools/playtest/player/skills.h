@@ -20,5 +20,6 @@ bool pressPlay(const Senses& senses, Hands& hands);
 bool chooseRecipe(const Senses& senses, Hands& hands, int recipe);
 
 // --- In the levels
+bool shop(const Senses& senses, Hands& hands);
 
 }  // namespace saporia

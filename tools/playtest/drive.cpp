@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
 #include "playtest/player/player.h"
 #include "playtest/trace.h"
@@ -133,7 +132,7 @@ class Driver {
       words.end();
       game_.setActive(command == "activate");
     } else if (command == "wait") {
-      std::this_thread::sleep_for(std::chrono::milliseconds(words.count()));
+      game_.device().http().wait(std::chrono::milliseconds(words.count()));
     } else if (command == "auto") {
       playOn(words.count());
     } else if (command == "shot") {

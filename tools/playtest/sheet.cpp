@@ -12,8 +12,15 @@ constexpr int kCell = 240;
 constexpr int kColumns = 8;
 constexpr int kCellsPerSheet = kColumns * 6;
 constexpr int kRoom = 200;  // for the picture in its cell
+constexpr double kMostEnlargement = 2;
 constexpr Colour kPaper{0xD8C6A6};
 constexpr Colour kRule{0x8A7758};
+
+Drawing sizedForCell(const Drawing& picture) {
+  const Rect box = boundsOf(picture);
+  const double room = std::min<double>(kRoom, kMostEnlargement * std::max(box.width, box.height));
+  return fitted(picture, room, room);
+}
 
 std::vector<std::pair<std::string, Drawing>> everythingIn(const Pantry& pantry) {
   std::vector<std::pair<std::string, Drawing>> all;
@@ -42,7 +49,7 @@ void writeSheets(const Pantry& pantry, const std::string& directory) {
       const int row = index / kColumns;
       const Rect cell{static_cast<double>(index % kColumns * kCell), static_cast<double>(row * kCell), kCell, kCell};
       sheet.push_back(filledBox(cell.grown(-1), kPaper));
-      append(sheet, fitted(picture, kRoom, kRoom), Matrix::placing(cell.centre() + Point{0, 8}));
+      append(sheet, sizedForCell(picture), Matrix::placing(cell.centre() + Point{0, 8}));
       sheet.push_back(caption(number, {cell.x + 8, cell.y + 4}));
       names += number + " " + name + "\n";
     }

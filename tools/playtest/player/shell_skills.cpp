@@ -6,7 +6,7 @@ namespace saporia {
 namespace {
 
 // The buttons that close a dialog without agreeing to anything.
-constexpr std::string_view kWaysOut[] = {"leaveui_no", "resume_ui", "close_btn"};
+constexpr std::string_view kWaysOut[] = {"leaveui_no", "resume_ui", "close_btn", "refuse"};
 
 }  // namespace
 

@@ -11,13 +11,20 @@ namespace saporia {
 struct Game::Run {
   Run(Platform& platform, const Assets& assets, std::uint64_t seed)
       : stage(platform.log, platform.textMeasurer, seed, platform.system.motion),
-loc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
-sharedLoc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
-shell(stage, {platform, assets, {loc, sharedLoc}, startUp, adverts, crossPromotion,
-[this, &assets](HostServices& host, int recipe, int level) { return loadLevel(stage, host, assets, recipe, level); }}) {}
+        loc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
+        sharedLoc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
+        shell(stage, {platform,
+                      assets,
+                      {loc, sharedLoc},
+                      startUp,
+                      adverts,
+                      crossPromotion,
+                      [this, &assets](HostServices& host, int recipe, int level) {
+                        return loadLevel(stage, host, assets, recipe, level);
+                      }}) {}
 
   Stage stage;
-  Localization loc;  // follows the language chooser
+  Localization loc;        // follows the language chooser
   Localization sharedLoc;  // the dialogs'; it keeps the language that the run started in
   InstantStartUp startUp;
   UnsupportedAdverts adverts;
@@ -55,8 +62,8 @@ void Game::open(int recipe, int level) {
 }
 
 void Game::checkContent() {
-checkPantry(*assets_, platform_.textMeasurer);
-checkLevels(*assets_, platform_.textMeasurer, run_->shell);
+  checkPantry(*assets_, platform_.textMeasurer);
+  checkLevels(*assets_, platform_.textMeasurer, run_->shell);
 }
 
 }  // namespace saporia

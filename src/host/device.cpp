@@ -49,7 +49,9 @@ Device::Device(const Settings& settings, const std::string& dataDirectory, Motio
                 .pictures = pictures_,
                 .textMeasurer = textMeasurer_,
                 .observer = observer,
-.http = http_, .application = &application_, .consent = settings.adverts == Settings::Adverts::Off ? nullptr : &consent_,
-.identifier = settings.advertisingId.empty() ? nullptr : &identifier_} {}
+                .http = http_,
+                .application = &application_,
+                .consent = settings.adverts == Settings::Adverts::Off ? nullptr : &consent_,
+                .identifier = settings.advertisingId.empty() ? nullptr : &identifier_} {}
 
 }  // namespace saporia

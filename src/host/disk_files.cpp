@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 
 void writeThrough(const std::string& file, std::string_view bytes) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "wb"), std::fclose);
-  const bool written = stream &&
-                       (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+  const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
                        std::fflush(stream.get()) == 0;
   if (!written) throw std::system_error(errno, std::generic_category());
 }

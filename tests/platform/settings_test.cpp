@@ -52,8 +52,9 @@ TEST(Settings, ABadOneGetsOneClearLine) {
 }
 
 TEST(Settings, TheLocaleGivesTheLanguage) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"pt_BR.UTF-8", "pt"}, {"de@euro", "de"}, {"C.UTF-8", "en"}, {"", "en"}, {"zh_TW.UTF-8", "zh-TW"}, {"nb_NO", "no"}};
+  const std::pair<std::string, std::string> cases[] = {{"pt_BR.UTF-8", "pt"},    {"de@euro", "de"},
+                                                       {"C.UTF-8", "en"},        {"", "en"},
+                                                       {"zh_TW.UTF-8", "zh-TW"}, {"nb_NO", "no"}};
   for (const auto& [locale, language] : cases) EXPECT_EQ(languageOfLocale(locale), language) << locale;
 }
 

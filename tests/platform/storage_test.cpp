@@ -22,8 +22,8 @@ class StorageTest : public testing::Test {
 TEST_F(StorageTest, NoPathLeadsOutOfTheDataDirectory) {
   const std::string secret = scratch.write("secret", "kept");
   ASSERT_TRUE(files.write("cache/a", "inside"));
-  const std::vector<std::string> paths{"../secret", "cache/../../secret", secret,    "..",
-                                       ".",         "",                   "cache/", std::string("cache/a\0b", 9)};
+  const std::vector<std::string> paths{"../secret", "cache/../../secret",        secret, "..", ".", "",
+                                       "cache/",    std::string("cache/a\0b", 9)};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(files.read(path));

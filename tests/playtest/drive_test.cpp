@@ -43,21 +43,23 @@ TEST_F(DriveTest, PressesWhatItFindsAndTellsWhatHappened) {
   const std::string down = "down " + std::to_string(x) + " " + std::to_string(y);
   const std::vector<json> answers = answersTo("tick 240\nevents\n" + down + "\nup\ntick 240\nevents\nstate");
   EXPECT_THAT(answers.at(1).dump(), testing::HasSubstr(R"("event":"music","id":"bg2")"));
-  EXPECT_EQ(answers.at(5)["events"][0], (json{{"tick", 240}, {"event", "input"}, {"kind", "down"}, {"x", x}, {"y", y}}));
+  EXPECT_EQ(answers.at(5)["events"][0],
+            (json{{"tick", 240}, {"event", "input"}, {"kind", "down"}, {"x", x}, {"y", y}}));
   EXPECT_THAT(answers.at(5).dump(), testing::HasSubstr(R"("event":"screen","label":"selectpage")"));
   EXPECT_EQ(answers.at(6)["screen"], "selectpage");
 }
 
 TEST_F(DriveTest, ABadCommandGetsAnErrorAndDoesNothing) {
-  const std::vector<std::string> bad{"",          "jump",      "tick",        "tick -1",   "tick 500 more",
-                                     "tick 1.5",  "down 5",    "down 5 5 5",  "accel 1 2", "key escape",
-                                     "get \xff",  "open 22 1", "open 1 7",    "open 1",    "shot /no/such/place.png"};
+  const std::vector<std::string> bad{"",         "jump",      "tick",       "tick -1",   "tick 500 more",
+                                     "tick 1.5", "down 5",    "down 5 5 5", "accel 1 2", "key escape",
+                                     "get \xff", "open 22 1", "open 1 7",   "open 1",    "shot /no/such/place.png"};
   std::string commands = "events\n";
   for (const std::string& command : bad) commands += command + "\n";
   const std::vector<json> answers = answersTo(commands + "events");
 
   ASSERT_EQ(answers.size(), bad.size() + 2);
-  for (std::size_t index = 0; index < bad.size(); ++index) EXPECT_TRUE(answers[index + 1].contains("error")) << bad[index];
+  for (std::size_t index = 0; index < bad.size(); ++index)
+    EXPECT_TRUE(answers[index + 1].contains("error")) << bad[index];
   EXPECT_EQ(answers.back()["events"], json::array());
 }
 

@@ -152,7 +152,8 @@ bool play(const HeadlessSetup& setup, const PlayOptions& options, std::ostream& 
   checkTrace();
 
   Tally tally;
-  for (const int recipe : recipesOf(options, *setup.assets)) RecipeRun(setup, options, recipe).play(tally, report, trace);
+  for (const int recipe : recipesOf(options, *setup.assets))
+    RecipeRun(setup, options, recipe).play(tally, report, trace);
   checkTrace();
   report << tally.finished << " of " << tally.played << " levels finished" << std::endl;
   return tally.finished == tally.played;

@@ -5,11 +5,11 @@
 namespace saporia {
 namespace {
 
-constexpr double kLean = 0.5;        // in g
-constexpr int kTicksPerSwing = 4;    // of a shake
-constexpr int kTicksPerStroke = 6;   // of a rub
-constexpr int kTicksToShowTap = 8;   // what a tap sets off is well under way by then
-constexpr int kTicksToShowWork = 24; // likewise for a drop, a pour or stirring
+constexpr double kLean = 0.5;         // in g
+constexpr int kTicksPerSwing = 4;     // of a shake
+constexpr int kTicksPerStroke = 6;    // of a rub
+constexpr int kTicksToShowTap = 8;    // what a tap sets off is well under way by then
+constexpr int kTicksToShowWork = 24;  // likewise for a drop, a pour or stirring
 
 }  // namespace
 

@@ -9,9 +9,10 @@ constexpr int kLongestBurst = 6;
 enum class Antic { Tap, DoubleTap, Drag, Grab, Wander, Release, Wave, Wait, LookAway, PressKey };
 
 // The commoner ones are listed more than once.
-constexpr Antic kAntics[] = {Antic::Tap,  Antic::Tap,  Antic::Tap,    Antic::Tap,      Antic::DoubleTap, Antic::DoubleTap,
-                             Antic::Drag, Antic::Drag, Antic::Drag,   Antic::Grab,     Antic::Wander,    Antic::Release,
-                             Antic::Wave, Antic::Wait, Antic::Wander, Antic::LookAway, Antic::Release,   Antic::PressKey};
+constexpr Antic kAntics[] = {Antic::Tap,       Antic::Tap,     Antic::Tap,     Antic::Tap,  Antic::DoubleTap,
+                             Antic::DoubleTap, Antic::Drag,    Antic::Drag,    Antic::Drag, Antic::Grab,
+                             Antic::Wander,    Antic::Release, Antic::Wave,    Antic::Wait, Antic::Wander,
+                             Antic::LookAway,  Antic::Release, Antic::PressKey};
 
 }  // namespace
 
@@ -96,7 +97,8 @@ bool Monkey::outOfBounds(const Node& node) const {
   const Node* parent = node.parent();
   if (!parent) return false;
   if (node.name() == "leaveui_yes" && parent->name() == "leave_ui") return true;
-  const bool choosesRecipe = parent->name() == "select_mc" && node.name().starts_with("mode") && !senses_.showing("bgClip");
+  const bool choosesRecipe =
+      parent->name() == "select_mc" && node.name().starts_with("mode") && !senses_.showing("bgClip");
   return (choosesRecipe && node.name() != "mode" + std::to_string(recipe_)) || outOfBounds(*parent);
 }
 

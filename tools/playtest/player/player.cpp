@@ -11,9 +11,8 @@ Player::Player(HeadlessGame& game, const PlayerOptions& options, Onlooker& onloo
     : game_(game),
       senses_(game),
       controls_(game, options.touch, onlooker),
-      monkey_(options.monkeySeed
-                  ? std::make_optional<Monkey>(senses_, controls_, *options.monkeySeed, options.recipe)
-                  : std::nullopt),
+      monkey_(options.monkeySeed ? std::make_optional<Monkey>(senses_, controls_, *options.monkeySeed, options.recipe)
+                                 : std::nullopt),
       hands_(senses_, controls_, monkey_ ? &*monkey_ : nullptr),
       skills_(allSkills(options.recipe)) {}
 
@@ -32,7 +31,8 @@ std::optional<std::string> Player::play(long ticks, long patience) {
     controls_.release();
     return std::nullopt;
   }
-  const std::string why = idleTicks_ >= patience ? "nothing shows what to do" : "not done in " + std::to_string(ticks) + " ticks";
+  const std::string why =
+      idleTicks_ >= patience ? "nothing shows what to do" : "not done in " + std::to_string(ticks) + " ticks";
   return why + " (last skill: " + lastSkill_ + ")";
 }
 

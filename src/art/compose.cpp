@@ -41,6 +41,13 @@ Drawing withLayers(Drawing drawing, Layers layers) {
   return drawing;
 }
 
+Drawing leftPart(Drawing drawing, double share) {
+  Rect kept = boundsOf(drawing);
+  kept.width *= share;
+  for (Mark& mark : drawing) mark.crop = mark.transform.inverse().value_or(Matrix{}).apply(kept);
+  return drawing;
+}
+
 std::vector<double> anchorOf(const Drawing& drawing, std::string_view name) {
   for (const Mark& mark : drawing) {
     const auto* sprite = std::get_if<Sprite>(&mark.what);

@@ -20,6 +20,9 @@ Drawing tinted(Drawing drawing, Colour colour);
 // Keeps only these layers of its sprites.
 Drawing withLayers(Drawing drawing, Layers layers);
 
+// Only this share of its width, from the left.
+Drawing leftPart(Drawing drawing, double share);
+
 // The anchor of the first sprite that has it, moved and scaled with that sprite: x, y and any sizes. Empty if none has.
 std::vector<double> anchorOf(const Drawing& drawing, std::string_view name);
 Point anchorPoint(const Drawing& drawing, std::string_view name, Point absent);

@@ -154,7 +154,8 @@ void paintPortions(Drawing& drawing, const Pantry& pantry, const std::vector<Por
     } else if (portion.texture == Texture::Liquid) {
       paintMound(drawing, pantry.prop(portion.reach < 0.9 ? "puddle" : "pool"), portion, area, 0);
     } else if (portion.texture == Texture::Piece) {
-      append(drawing, *portion.picture, Matrix::placing(area.centre - Point{0, portion.raised}), portion.alpha);
+      append(drawing, portion.share < 1 ? leftPart(*portion.picture, portion.share) : *portion.picture,
+             Matrix::placing(area.centre - Point{0, portion.raised}), portion.alpha);
     } else {
       paintMound(drawing, pantry.prop(portion.texture == Texture::Paste ? "paste-mound" : "powder-heap"), portion, area,
                  rise);

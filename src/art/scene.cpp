@@ -28,6 +28,36 @@ void followParentFrames(Clip& child, const Value& node) {
   });
 }
 
+// An item is an ingredient's container or any picture. These words stand for its looks; any other look is a picture.
+Drawing itemLook(const Pantry& pantry, const Value& item, const Value& look, Layers layers) {
+  const auto draw = [&](Layers wanted) {
+    const Ingredient* ingredient = item.isScalar() ? pantry.findIngredient(item.text()) : nullptr;
+    return ingredient ? pantry.draw(*ingredient, "container", wanted) : pantry.draw(item, wanted);
+  };
+  const std::string word = look.isScalar() ? look.text() : "";
+  if (word == "full") return draw(layers);
+  if (word == "open") return draw(layers & ~kLidLayer);
+  if (word == "empty") return draw(layers & ~(kLidLayer | kContentsLayer));
+  if (word != "used") return pantry.draw(look, layers);
+  const bool hasLid = std::ranges::any_of(draw(kAllLayers), [](const Mark& mark) {
+    const auto* sprite = std::get_if<Sprite>(&mark.what);
+    return sprite && (sprite->prop->layers & kLidLayer) != 0;
+  });
+  return draw(layers & ~(hasLid ? kLidLayer : kContentsLayer));
+}
+
+std::vector<Value> lookNames(const Value& node) {
+  return (node["looks"] || !node["item"] ? node["looks"] : Value::parse("[full, used]", "the code")).items();
+}
+
+std::vector<Drawing> looksOf(const Pantry& pantry, const Value& node, Layers layers) {
+  std::vector<Drawing> looks;
+  for (const Value& look : lookNames(node)) {
+    looks.push_back(node["item"] ? itemLook(pantry, node["item"], look, layers) : pantry.draw(look, layers));
+  }
+  return looks;
+}
+
 }  // namespace
 
 void SceneBuilder::addAll(Node& parent, const Value& nodes) const {
@@ -42,7 +72,7 @@ Clip& SceneBuilder::add(Node& parent, const std::string& name, const Value& give
   const Value node = withPrefab(given);
   node.only({"use", "at", "scale", "rotation", "alpha", "visible", "input", "box", "window", "during", "keys", "class",
              "frames", "loops", "children", "pages", "text"},
-            {"picture", "looks", "shadow", "actors", "vessel", "surface", "beats"});
+            {"picture", "item", "looks", "shadow", "actors", "vessel", "surface", "beats"});
 
   Clip& clip = parent.make<Clip>(name, frameCountOf(node));
   pose(clip, Pose{}.changedBy(node));
@@ -73,26 +103,26 @@ int SceneBuilder::frameCountOf(const Value& node) const {
   if (node["class"] && !classes_) node.fail("only a level's clips have a class");
   int count = node["class"] ? classes_->frameCount(node["class"]) : 1;
   for (const Value& beat : node["beats"].items()) count = std::max(count, beat["to"].integer(1));
-  return std::max({count, node["frames"].integer(1), static_cast<int>(node["looks"].items().size()),
+  return std::max({count, node["frames"].integer(1), static_cast<int>(lookNames(node).size()),
                    static_cast<int>(node["pages"].items().size())});
 }
 
 void SceneBuilder::addPictures(Clip& clip, const Value& node) const {
-  // With `shadow`, the shadow layer becomes a child of that name, which the level can hide, beneath a child `art`.
-  const Layers layers = node["shadow"] ? kAllLayers & ~kShadowLayer : kAllLayers;
+  // With a shadow's name, the shadow layer becomes a child that the level can hide, beneath a child `art`.
+  const std::string shadowName = node["shadow"].text(node["item"] ? "shadowobj" : "");
+  const Layers layers = shadowName.empty() ? kAllLayers : kAllLayers & ~kShadowLayer;
   Drawing still = pantry_.draw(node["picture"], layers);
-  std::vector<Drawing> looks;
-  for (const Value& look : node["looks"].items()) looks.push_back(pantry_.draw(look, layers));
+  std::vector<Drawing> looks = looksOf(pantry_, node, layers);
   std::vector<Actor> actors;
   for (const Value& actor : node["actors"].items()) actors.emplace_back(pantry_, actor);
   std::shared_ptr<const Station> station;
   if (node["vessel"] || node["beats"]) station = std::make_shared<Station>(pantry_, node);
 
   Clip* art = &clip;
-  if (node["shadow"]) {
-    const Value source = node["picture"] || looks.empty() ? node["picture"] : node["looks"].items().front();
-    Node& shadow = clip.make(node["shadow"].text());
-    shadow.setDrawing(pantry_.draw(source, kShadowLayer));
+  if (!shadowName.empty()) {
+    Node& shadow = clip.make(shadowName);
+    shadow.setDrawing(node["picture"] || looks.empty() ? pantry_.draw(node["picture"], kShadowLayer)
+                                                       : looksOf(pantry_, node, kShadowLayer).front());
     shadow.input = Input::Ignore;
     art = &clip.make<Clip>("art", clip.frameCount());
     clip.addView([art](Clip&, int frame) { art->gotoAndStop(frame); });

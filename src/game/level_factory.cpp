@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "levels/shopping/shopping.h"
+#include "levels/steps/step_level.h"
 
 namespace saporia {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 std::unique_ptr<Level> makeOfItsKind(const LevelSetup& setup) {
   const std::string& kind = setup.file["kind"].text();
   if (kind == "shopping") return makeShoppingLevel(setup);
+  if (kind == "steps") return std::make_unique<StepLevel>(setup);
   setup.file["kind"].fail("unknown kind of level '" + kind + "'");
 }
 

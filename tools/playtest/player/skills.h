@@ -22,4 +22,9 @@ bool chooseRecipe(const Senses& senses, Hands& hands, int recipe);
 // --- In the levels
 bool shop(const Senses& senses, Hands& hands);
 
+// --- In any level that has no skill of its own for the cue
+bool followHintCard(const Senses& senses, Hands& hands);
+bool followHand(const Senses& senses, Hands& hands);
+bool followArrow(const Senses& senses, Hands& hands);
+
 }  // namespace saporia

@@ -11,12 +11,6 @@ constexpr const char* kStore = "applicationDefaults";
 constexpr const char* kDeviceIdKey = "deviceUniqueId";
 constexpr const char* kTrackingKey = "trackingAuthorised";
 
-void ask(const Scope& owner, StandInCard card, const std::function<void(bool accepted)>& answered) {
-  card.buttons = {{"refuse", "Refuse", [answered] { answered(false); }},
-                  {"accept", "Accept", [answered] { answered(true); }}};
-  showCard(owner, card);
-}
-
 }  // namespace
 
 std::optional<std::string> ApplicationStandIn::defaultsText(const std::string& key) const {
@@ -53,7 +47,7 @@ void ConsentStandIn::loadForm(const Scope& owner, Outcome done) {
 }
 
 void ConsentStandIn::showForm(const Scope& owner, Action dismissed) {
-  ask(owner,
+  askOnCard(owner,
       {"consentForm", "Your consent",
        "May this game keep data on your device, choose adverts to match your interests and measure how they do?"},
       [this, dismissed = std::move(dismissed)](bool accepted) {
@@ -72,7 +66,7 @@ IdentifierService::Authorisation IdentifierStandIn::authorisation() const {
 }
 
 void IdentifierStandIn::requestAuthorisation(const Scope& owner, std::function<void(Authorisation)> answered) {
-  ask(owner, {"trackingPrompt", "Allow tracking?", "May this game use your device's advertising identifier?"},
+  askOnCard(owner, {"trackingPrompt", "Allow tracking?", "May this game use your device's advertising identifier?"},
       [this, answered = std::move(answered)](bool accepted) {
         defaults_.setDefault(kTrackingKey, accepted ? "1" : "0");
         answered(authorisation());

@@ -18,9 +18,10 @@ void write(Node& parent, std::string name, const std::string& text, Rect area, C
 
 }  // namespace
 
-void showCard(const Scope& owner, const StandInCard& card) {
+Node& showCard(const Scope& owner, const StandInCard& card) {
   Node& cover = owner.stage().root().make(card.name);
   cover.input = Input::Shield;
+  cover.eachTick([&cover] { cover.raise(); });
   cover.setDrawing(
       {{Shape{.box = kStageBox, .fill = {0, 0.6}}}, {Shape{.box = kCard, .corner = 24, .fill = Colour{0xF7F8FA}}}});
   const Rect inner = kCard.grown(-kPadding);
@@ -40,6 +41,13 @@ void showCard(const Scope& owner, const StandInCard& card) {
     });
     box.x += pitch;
   }
+  return cover;
+}
+
+void askOnCard(const Scope& owner, StandInCard card, const std::function<void(bool accepted)>& answered) {
+  card.buttons = {{"refuse", "Refuse", [answered] { answered(false); }},
+                  {"accept", "Accept", [answered] { answered(true); }}};
+  showCard(owner, card);
 }
 
 }  // namespace saporia

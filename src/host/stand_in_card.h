@@ -23,6 +23,8 @@ struct StandInCard {
 };
 
 // A click on a button takes the card away, and then runs the button's action unless `owner` has been cleared.
-void showCard(const Scope& owner, const StandInCard& card);
+Node& showCard(const Scope& owner, const StandInCard& card);
+// Gives the card the buttons "refuse" and "accept".
+void askOnCard(const Scope& owner, StandInCard card, const std::function<void(bool accepted)>& answered);
 
 }  // namespace saporia

@@ -1,6 +1,12 @@
 // All that the game needs of the device that it runs on. A host owns the parts, and they outlive the game.
 #pragma once
 
+#include "platform/advert_network.h"
+#include "platform/app_group.h"
+#include "platform/links.h"
+#include "platform/push_service.h"
+#include "platform/rating_service.h"
+#include "platform/reachability.h"
 #include "platform/audio.h"
 #include "platform/consent_services.h"
 #include "platform/files.h"
@@ -34,11 +40,17 @@ struct Platform {
   TextMeasurer& textMeasurer;
   Observer& observer;
   Http& http;
+  Links& links;
 
   // Null where the device has no such service.
   ApplicationServices* application = nullptr;
   ConsentService* consent = nullptr;
   IdentifierService* identifier = nullptr;
+AdvertNetwork* adverts = nullptr;
+Reachability* reachability = nullptr;
+RatingService* rating = nullptr;
+PushService* push = nullptr;
+AppGroupService* appGroup = nullptr;
 };
 
 }  // namespace saporia

@@ -23,6 +23,8 @@ struct Settings {
 
   bool accelerometer = true;
   Adverts adverts = Adverts::Rewarded;
+  bool rating = true;
+  bool push = false;
   Network network = Network::Auto;
   std::string privacyHost;  // with its scheme; empty if nothing is to be sent
   std::string promoUrl;     // likewise
@@ -31,6 +33,8 @@ struct Settings {
   std::string bannerUnitId = "banner";
   std::string interstitialUnitId = "interstitial";
   std::string rewardedUnitId = "rewarded";
+  std::string testDeviceIds;  // joined by commas
+  std::string appGroupCode = "00000000";
   std::string os = "LNX";
   std::string language;       // empty for the device's own
   std::string advertisingId;  // empty for none

@@ -37,10 +37,12 @@ std::string addressOn(std::string_view host, std::string_view path) {
   return std::string(host) + (host.ends_with('/') ? "" : "/") + std::string(path);
 }
 
-bool isWebAddress(std::string_view url) {
-  std::string scheme(url.substr(0, 8));
+bool hasScheme(std::string_view url, std::initializer_list<std::string_view> schemes) {
+  const std::size_t end = url.find("://");
+  if (end == std::string_view::npos) return false;
+  std::string scheme(url.substr(0, end));
   std::ranges::transform(scheme, scheme.begin(), lowered);
-  return (scheme.starts_with("http://") || scheme.starts_with("https://")) &&
+  return std::ranges::find(schemes, scheme) != schemes.end() &&
          std::ranges::none_of(url, [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; });
 }
 

@@ -17,7 +17,8 @@ std::string encodedQuery(const Query& query);
 // `path` under a configured address, with one "/" between them. Empty if `host` is, so that nothing is sent.
 std::string addressOn(std::string_view host, std::string_view path);
 
-// Whether it starts with "http://" or "https://", in any case, and holds no control character.
-bool isWebAddress(std::string_view url);
+// Whether it starts with one of these lower-case schemes and "://", in any case, and holds no control character.
+bool hasScheme(std::string_view url, std::initializer_list<std::string_view> schemes);
+inline bool isWebAddress(std::string_view url) { return hasScheme(url, {"http", "https"}); }
 
 }  // namespace saporia

@@ -21,12 +21,25 @@ bool hasDisplay() {
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
-// The size of the stage, or less on a small screen.
-PixelBox windowedSize() {
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return PixelBox::nearest(kStageBox);
-  const double scale = std::min({1.0, usable.w / kStageBox.width, usable.h / kStageBox.height});
-  return PixelBox::nearest({0, 0, kStageBox.width * scale, kStageBox.height * scale});
+// The whole display; or the size of the stage in its middle, less on a small one. The window is given this place
+// even in full screen, where a display without a window manager would not resize it.
+SDL_Rect placeOn(int display, bool fullScreen) {
+  const PixelBox stage = PixelBox::nearest(kStageBox);
+  SDL_Rect room{0, 0, stage.width, stage.height};
+  (fullScreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(display, &room);
+  if (fullScreen) return room;
+  const double scale = std::min({1.0, room.w / kStageBox.width, room.h / kStageBox.height});
+  const int width = PixelBox::snap(stage.width * scale), height = PixelBox::snap(stage.height * scale);
+  return {room.x + (room.w - width) / 2, room.y + (room.h - height) / 2, width, height};
+}
+
+// With no GPU, X11 offers OpenGL in software, which shows a frame at many times the cost of a plain copy.
+bool openGlIsEmulated() {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || !SDL_GL_GetCurrentContext()) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto glGetString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
+  return name && std::string_view(name).starts_with("llvmpipe");
 }
 
 bool isAltEnter(const SDL_Event& event) {
@@ -41,14 +54,17 @@ Window::Window(bool fullScreen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_StopTextInput();
 
-  const PixelBox size = windowedSize();
-  const Uint32 flags =
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_.reset(checked(
-      SDL_CreateWindow("Saporia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags),
-      "open a window"));
+  const SDL_Rect place = placeOn(0, fullScreen);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(checked(SDL_CreateWindow("Saporia", place.x, place.y, place.w, place.h, flags | SDL_WINDOW_HIDDEN), "open a window"));
   SDL_SetWindowMinimumSize(window_.get(), 320, 192);
   screen_.reset(checked(SDL_CreateRenderer(window_.get(), -1, 0), "draw in the window"));
+  if (openGlIsEmulated()) {
+    screen_.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    screen_.reset(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE), "draw in the window"));
+  }
+  SDL_ShowWindow(window_.get());
   hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
   fitFrame();
 }
@@ -61,8 +77,7 @@ Point Window::size() const {
 
 void Window::handle(const SDL_Event& event) {
   if (isAltEnter(event)) {
-    const bool fullScreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window_.get(), fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    toggleFullScreen();
   } else if (event.type == SDL_RENDER_DEVICE_RESET) {
     texture_.reset();
     fitFrame();
@@ -70,6 +85,16 @@ void Window::handle(const SDL_Event& event) {
     uncovered_ = true;
     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refitAt_ = RealClock::now() + kSettlingTime;
   }
+}
+
+void Window::toggleFullScreen() {
+  SDL_Window* window = window_.get();
+  const bool entering = !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+  const SDL_Rect place = placeOn(SDL_GetWindowDisplayIndex(window), entering);
+  if (!entering) SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowSize(window, place.w, place.h);
+  SDL_SetWindowPosition(window, place.x, place.y);
+  if (entering) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::fitFrame() {

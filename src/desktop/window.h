@@ -24,6 +24,7 @@ class Window {
   void setHandCursor(bool hand);
 
  private:
+  void toggleFullScreen();
   void fitFrame();
   void upload(const PixelBox& area);
 

@@ -1,6 +1,7 @@
 // A program that a test runs beside itself. It is ended, at the latest, with this object or with the test's process.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +39,8 @@ class ChildProcess {
     if (id_ < 0) throw std::runtime_error("cannot start " + command.front());
     if (id_ > 0) return;
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (std::freopen(outputFile_.c_str(), "w", stdout)) dup2(STDOUT_FILENO, STDERR_FILENO);
+    const int output = creat(outputFile_.c_str(), S_IRUSR | S_IWUSR);
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) dup2(output, stream);
     execvp(arguments.front(), arguments.data());
     _exit(127);
   }

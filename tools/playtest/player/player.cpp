@@ -1,9 +1,12 @@
 #include "playtest/player/player.h"
 
+#include <utility>
+
 namespace saporia {
 namespace {
 
 constexpr int kTicksBetweenLooks = 3;
+constexpr int kTicksToTakeInAScreen = 8;
 
 }  // namespace
 
@@ -29,6 +32,7 @@ std::optional<std::string> Player::play(long ticks, long patience) {
   if (game_.stage().exited()) return "the game exited";
   if (game_.whereabouts() != before) {
     controls_.release();
+    newScreen_ = true;
     return std::nullopt;
   }
   const std::string why =
@@ -40,6 +44,7 @@ void Player::actOnce() {
   const long began = game_.stage().ticks();
   const Skill* acting = nullptr;
   try {
+    if (std::exchange(newScreen_, false)) hands_.wait(kTicksToTakeInAScreen);
     for (const Skill& skill : skills_) {
       acting = &skill;
       if (skill.act(senses_, hands_)) break;

@@ -35,6 +35,7 @@ class Player {
   std::vector<Skill> skills_;
   std::string lastSkill_;
   long idleTicks_ = 0;
+  bool newScreen_ = false;
 };
 
 }  // namespace saporia

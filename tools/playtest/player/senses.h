@@ -39,7 +39,7 @@ class Senses {
   // A point on the stage, as near the node's middle as may be, at which a press reaches it or a descendant of it.
   // None if it is covered, off the stage or not listening.
   std::optional<Point> reach(const Seen& node) const;
-  // The nodes that take presses and can be reached, from the bottom up.
+  // The nodes that take presses and can be reached, from the bottom up. It tries each, so it is slow for many.
   std::vector<Seen> pressable(const Seen& within) const;
 
   // --- The cues

@@ -90,8 +90,9 @@ bool shop(const Senses& senses, Hands& hands) {
   if (task) return sort(senses, hands, task);
   if (!shelf) return pickUp(hands, senses.fingertip());
 
-  const std::vector<Seen> items = senses.pressable(shelf);
-  if (items.empty()) return false;
+  const std::vector<Seen> items = Senses::all(
+      shelf, [](const Node& item) { return Senses::takesPresses(item) && item.bounds().overlaps(kStageBox); });
+  if (std::ranges::none_of(items, [&senses](const Seen& item) { return senses.reach(item).has_value(); })) return false;
   const Seen list = senses.inLevel("panel");
   return list ? followList(senses, hands, list, items) : tapWhatShakes(items, hands);
 }

@@ -1,0 +1,97 @@
+#include "art/scene.h"
+
+#include <gmock/gmock.h>
+
+#include "content/asset_directory.h"
+#include "support/stage_fixture.h"
+
+namespace saporia {
+namespace {
+
+class SceneTest : public StageTest {
+ protected:
+  Clip& build(const std::string& yaml) { return SceneBuilder(pantry).add(root, "it", Value::parse(yaml, "level.yaml")); }
+
+  static int count(const Clip& clip, const std::string& prop) {
+    return static_cast<int>(std::ranges::count_if(clip.drawing(), [&prop](const Mark& mark) {
+      const auto* sprite = std::get_if<Sprite>(&mark.what);
+      return sprite && sprite->prop->name == prop;
+    }));
+  }
+
+  Pantry pantry{findAssetDirectory()};
+};
+
+constexpr const char* kBowl = R"(
+vessel: mixing-bowl
+beats:
+  - {to: 20, pour: milk, amount: 0.4}
+  - {to: 40, pour: carrot}
+  - {to: 60, crack: egg}
+  - {to: 90, mix: whisk}
+  - {to: 100, lift: all, with: ladle}
+)";
+
+TEST_F(SceneTest, ABowlFillsBeatByBeatAndKeepsWhatWentInUntilItIsBlended) {
+  Clip& bowl = build(kBowl);
+  const Rect box = bowl.bounds();
+  struct Moment {
+    int frame;
+    const char* prop;
+    bool seen;
+  };
+  for (const auto& [frame, prop, seen] : std::initializer_list<Moment>{
+           {1, "pool", false},      {10, "carton", true},     {20, "carton", false},  {20, "pool", true},
+           {20, "carrot-bit", false}, {40, "carrot-bit", true}, {60, "egg-raw", true},  {60, "carrot-bit", true},
+           {75, "whisk", true},     {90, "egg-raw", false},   {90, "carrot-bit", true}, {100, "pool", false}}) {
+    bowl.gotoAndStop(frame);
+    EXPECT_EQ(count(bowl, prop) > 0, seen) << prop << " on frame " << frame;
+    EXPECT_EQ(bowl.bounds(), box) << "the drop target changed on frame " << frame;
+  }
+}
+
+TEST_F(SceneTest, AStationsPictureDependsOnItsFrameAlone) {
+  Clip& played = build(kBowl);
+  played.play();
+  for (int frame = 1; frame < 75; ++frame) {
+    played.drawing();
+    tick();
+  }
+  Clip& jumped = build(kBowl);
+  jumped.gotoAndStop(100);
+  jumped.drawing();
+  jumped.gotoAndStop(75);
+  EXPECT_TRUE(played.drawing() == jumped.drawing());
+}
+
+TEST_F(SceneTest, PagesAreNewOnEachFrameWhileChildrenLast) {
+  Clip& clip = build("{children: {tick: {during: [1, 2]}}, pages: [{face: {}}, {face: {}}, {}]}");
+  const Ref<> firstFace = clip.find("face");
+  const Ref<> tickMark = clip.find("tick");
+  clip.nextFrame();
+  EXPECT_FALSE(firstFace);
+  EXPECT_NE(clip.find("face"), nullptr);
+  EXPECT_TRUE(tickMark->showing());
+  clip.nextFrame();
+  EXPECT_EQ(clip.find("face"), nullptr);
+  EXPECT_FALSE(tickMark->showing());
+}
+
+TEST_F(SceneTest, AMistakeIsRefusedWithItsFileAndLine) {
+  for (const auto& [mistake, complaint] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"colur: red", "unknown key 'colur'"},
+           {"picture: unicorn", "unknown prop or picture 'unicorn'"},
+           {"picture: milk.slice", "unknown ingredient or form"},
+           {"picture: {prop: whisk, holds: milk}", "no vessel"},
+           {"use: nothing", "unknown prefab"},
+           {"pages: [{}, {late: {picture: unicorn}}]", "unicorn"},
+           {"beats: [{to: 9, pour: milk}, {to: 4}]", "cannot end before"},
+           {"beats: [{to: 9, lift: patty}]", "nothing named 'patty'"}}) {
+    EXPECT_THAT([&] { build("at: [0, 0]\n" + mistake); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::AllOf(testing::StartsWith("level.yaml:2: "), testing::HasSubstr(complaint))));
+  }
+}
+
+}  // namespace
+}  // namespace saporia

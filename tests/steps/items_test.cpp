@@ -118,9 +118,9 @@ TEST_F(StepTest, OnlyFastUpAndDownStrokesInsideTheBoxRollTheDough) {
     move(to);
     tick();
   };
-  stroke({650, 400});
+  stroke({650, 440});
   tick();
-  for (const double y : {420, 440, 460}) stroke({y * 2 - 300, y});
+  for (const double y : {460, 480, 460}) stroke({y * 2 - 300, y});
   EXPECT_EQ(part("bowl.cake").frame(), 1);
   for (const double y : {481, 502, 523}) stroke({650, y});
   EXPECT_EQ(part("bowl.cake").frame(), 3);  // a move is judged by the speed of the tick before it

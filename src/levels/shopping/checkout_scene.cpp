@@ -13,7 +13,7 @@ constexpr double kGoodsSize = 116;
 // From the hand that points at each.
 constexpr Point kBasketOffset{0, 140};
 constexpr Point kScannerOffset{0, 104};
-constexpr Point kBagOffset{-6, 210};
+constexpr Point kBagOffset{-6, 180};
 constexpr Point kCardOffset{0, 80};
 
 Drawing priceDisplay(const Pantry& pantry, int frame) {
@@ -22,7 +22,7 @@ Drawing priceDisplay(const Pantry& pantry, int frame) {
   const bool total = frame == kTotalFrame;
   const TextStyle style{.size = 42, .colour = Colour{total ? 0xFFE066U : 0xB8FFD0U}, .align = TextStyle::Align::Right};
   Drawing display{Mark{Text{sum, style, {-60, -24, 150, 50}}}};
-  append(display, fitted(pantry.draw(total ? "bank-card" : "shop-basket"), 48, 36), Matrix::placing({-70, 0}));
+  append(display, fitted(pantry.draw(total ? "bank-card" : "hand-basket"), 48, 36), Matrix::placing({-70, 0}));
   return display;
 }
 
@@ -51,7 +51,6 @@ void addTill(Level& level, const Checkout::Places& places) {
 
 void buildCheckoutScene(Level& level, const Stock& stock, const Checkout::Places& places) {
   const Pantry& pantry = level.assets().pantry;
-  level.scene().addPrefab(level, "backdrop", "checkout-backdrop");
   addTill(level, places);
 
   Basket& basket = level.make<Basket>("bucket", pantry, pantry.draw("hand-basket"), stock);

@@ -11,8 +11,7 @@ constexpr int kShakeTicks = 10;
 constexpr int kWidestShake = 30;
 constexpr double kFlightSeconds = 1;
 
-// Goods lying flat are a little wider than their places, so that they nestle; long ones lean back to take less room.
-constexpr double kOverhang = 1.06;
+// Long goods lean, and so can be drawn larger.
 constexpr double kLongAspect = 2;
 constexpr double kLeanDegrees = -48;
 
@@ -29,7 +28,7 @@ Drawing standing(Drawing goods, const Rect& place) {
     sunk = height * 0.14;
     height += 2 * sunk;
   }
-  const Drawing sized = fitted(goods, place.width * kOverhang * height / place.height, height);
+  const Drawing sized = fitted(goods, place.width * height / place.height, height);
   Drawing result;
   append(result, sized, Matrix::placing({0, place.height / 2 + sunk - boundsOf(sized).bottom()}));
   return result;

@@ -12,10 +12,14 @@ ShoppingLevel::ShoppingLevel(const LevelSetup& setup, const std::string& shop, V
 ShoppingLevel::ShoppingLevel(const LevelSetup& setup, const Value& shops, const std::string& shop)
     : Level(setup), shop_(shops[shop]), stock_(setup.assets.pantry, setup.file, shops) {
   shop_.only({"backdrop", "bay", "board", "tag", "room", "basket", "list"});
-  Node& backdrop = make("backdrop");
-  backdrop.setDrawing(assets().pantry.draw(shop_["backdrop"]));
-  backdrop.moveTo(kStageBox.centre());
+  addBackdrop(assets().pantry.draw(shop_["backdrop"]));
   scene().addPrefab(*this, "stop_mc", "blocker");
+}
+
+void ShoppingLevel::addBackdrop(Drawing picture) {
+  Node& backdrop = make("backdrop");
+  backdrop.setDrawing(std::move(picture));
+  backdrop.moveTo(kStageBox.centre());
 }
 
 void ShoppingLevel::addShelf(Point basketPlace, Point onStage) { addShelf({.views = {onStage - basketPlace}}); }

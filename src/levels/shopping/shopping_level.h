@@ -29,6 +29,7 @@ class ShoppingLevel : public Level {
   ShoppingList& list() const { return child<ShoppingList>("panel"); }
   bool bought(int group) const { return bought_.contains(group); }
 
+  void addBackdrop(Drawing picture);
   // Puts up the shelf so that a basket at `basketPlace`, in the shelf's coordinates, stands at `onStage`.
   void addShelf(Point basketPlace, Point onStage);
   void addShelf(Shelf::Layout layout);

@@ -68,6 +68,7 @@ void SortingLevel::setField(const std::string& field, int value) {
 void SortingLevel::listDone() {
   offerNext([this] {
     leaveShop();
+    addBackdrop(assets().pantry.draw(recipe().background));
     scene().addPrefab(*this, "dragbg", "sorting-task");
     addNextButton(kNextAtHome);
   });

@@ -76,6 +76,7 @@ void SupermarketLevel::counted(int count) {
   child("bt1").visible = child("bt2").visible = false;
   offerNext([this] {
     leaveShop();
+    addBackdrop(assets().pantry.draw("checkout"));
     checkout_.emplace(*this, stock(), checkoutPlaces_);
   });
 }

@@ -86,6 +86,8 @@ bool Senses::takesPresses(const Node& node) {
 
 Seen Senses::under(Point point) const { return &game_.stage().pointer().nodeAt(point); }
 
+bool Senses::blocked() const { return under(kStageBox.centre())->input == Input::Shield; }
+
 std::optional<Point> Senses::reach(const Seen& node) const {
   if (!node) return std::nullopt;
   const Rect box = node->bounds().intersected(kStageBox);

@@ -36,6 +36,8 @@ class Senses {
   static bool takesPresses(const Node& node);
   // The node that a press at this point would reach first; the stage if no other.
   Seen under(Point point) const;
+  // Whether the level takes no press anywhere for now.
+  bool blocked() const;
   // A point on the stage, as near the node's middle as may be, at which a press reaches it or a descendant of it.
   // None if it is covered, off the stage or not listening.
   std::optional<Point> reach(const Seen& node) const;

@@ -92,7 +92,7 @@ bool shop(const Senses& senses, Hands& hands) {
 
   const std::vector<Seen> items = Senses::all(
       shelf, [](const Node& item) { return Senses::takesPresses(item) && item.bounds().overlaps(kStageBox); });
-  if (std::ranges::none_of(items, [&senses](const Seen& item) { return senses.reach(item).has_value(); })) return false;
+  if (items.empty() || senses.blocked()) return false;
   const Seen list = senses.inLevel("panel");
   return list ? followList(senses, hands, list, items) : tapWhatShakes(items, hands);
 }

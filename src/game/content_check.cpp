@@ -25,7 +25,7 @@ void checkPantry(const Assets& assets, TextMeasurer& textMeasurer) {
   for (const auto& [name, picture] : pantry.pictures()) pantry.draw(name);
   for (const Recipe& recipe : assets.recipes) pantry.draw(recipe.dish);
   for (const auto& [name, ingredient] : pantry.ingredients()) {
-    for (const char* form : {"bought", "whole", "face", "slice", "bit", "piece", "container"}) {
+    for (const char* form : {"bought", "whole", "peeled", "face", "slice", "bit", "piece", "container"}) {
       pantry.draw(ingredient, form);
     }
   }

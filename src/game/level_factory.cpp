@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "levels/cutting/cutting_level.h"
 #include "levels/shopping/shopping.h"
 #include "levels/steps/step_level.h"
 
@@ -11,6 +12,7 @@ namespace {
 std::unique_ptr<Level> makeOfItsKind(const LevelSetup& setup) {
   const std::string& kind = setup.file["kind"].text();
   if (kind == "shopping") return makeShoppingLevel(setup);
+  if (kind == "cutting") return cutting::makeCuttingLevel(setup);
   if (kind == "steps") return std::make_unique<StepLevel>(setup);
   setup.file["kind"].fail("unknown kind of level '" + kind + "'");
 }

@@ -12,7 +12,8 @@ class Swipe {
   explicit Swipe(Stage& stage) : armed_(stage), attempt_(stage) {}
 
   // Waits for one swipe; an attempt that ends early leaves it armed. It is disarmed before `swiped` runs.
-  void arm(Node& area, Moves moves, Action swiped);
+  // `fellShort` runs when a finger that has moved lifts too early.
+  void arm(Node& area, Moves moves, Action swiped, Action fellShort = {});
   void disarm();
 
  private:

@@ -9,6 +9,7 @@ std::vector<Skill> allSkills(int recipe) {
       {"choose the recipe",
        [recipe](const Senses& senses, Hands& hands) { return chooseRecipe(senses, hands, recipe); }},
       {"shop", shop},
+      {"cut", cut},
       {"follow the hint card", followHintCard},
       {"follow the hand", followHand},
       {"follow the arrow", followArrow},

@@ -246,7 +246,8 @@ void FoodArt::addSprinkling(Drawing& drawing, double frame) const {
   }
   if (sprinkled >= 1) return;
   const Point spout = spoutAt(progress(sprinkled, 0, 1 - kFallingShare)) - Point{0, 20 * hop(frame / 3)};
-  append(drawing, tool_, Matrix::placing(spout, -155, 1.3, 1.3) * Matrix::placing(anchorPoint(tool_, "spout", {}) * -1));
+  append(drawing, tool_,
+         Matrix::placing(spout, -155, 1.3, 1.3) * Matrix::placing(anchorPoint(tool_, "spout", {}) * -1));
 }
 
 void FoodArt::addTool(Drawing& drawing, Point at, double rotation) const {

@@ -19,8 +19,8 @@ Food readFood(const Value& entry, const Pantry& pantry, int nextBoard) {
 
   int frame = food.first;
   for (const auto& [name, end] : entry["work"].entries()) {
-    const auto kind =
-        keyOf(name, end).choice<Work>({"peel", "halve", "slice", "tear", "sprinkle", "dice", "pound", "mince", "serve"});
+    const auto kind = keyOf(name, end).choice<Work>(
+        {"peel", "halve", "slice", "tear", "sprinkle", "dice", "pound", "mince", "serve"});
     if (end.integer() <= frame) end.fail("the frames of the work must rise");
     food.work[kind] = {frame, end.integer()};
     frame = end.integer();

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "levels/cutting/cutting_level.h"
+#include "levels/decorate/decorate_level.h"
+#include "levels/oven/oven_level.h"
 #include "levels/shopping/shopping.h"
 #include "levels/steps/step_level.h"
 
@@ -14,6 +16,8 @@ std::unique_ptr<Level> makeOfItsKind(const LevelSetup& setup) {
   if (kind == "shopping") return makeShoppingLevel(setup);
   if (kind == "cutting") return cutting::makeCuttingLevel(setup);
   if (kind == "steps") return std::make_unique<StepLevel>(setup);
+  if (kind == "oven") return std::make_unique<OvenLevel>(setup);
+  if (kind == "decorate") return makeDecorateLevel(setup);
   setup.file["kind"].fail("unknown kind of level '" + kind + "'");
 }
 

@@ -28,6 +28,11 @@ struct FakeRatingPrompt : RatingPrompt {
 struct FakeAdverts : UnsupportedAdverts {
   bool isSupported() const override { return supported; }
   void showInterstitialAd(bool) override { ++interstitials; }
+  void showRewardAd() override {
+    ++rewardRequests;
+    if (!rewardLoaded) failedLoad.emit();
+  }
+  bool didReceiveReward() const override { return rewarded; }
   void setVisibility(bool visible) override { bannerShown = visible; }
   RatingPrompt* rateBox() override { return supported ? &rating : nullptr; }
   bool networkUnreachable() const override { return offline; }
@@ -36,6 +41,9 @@ struct FakeAdverts : UnsupportedAdverts {
   bool supported = false;
   bool offline = false;
   bool bannerShown = true;
+  bool rewardLoaded = true;
+  bool rewarded = false;
+  int rewardRequests = 0;
   int interstitials = 0;
   int noNetworkDialogs = 0;
   FakeRatingPrompt rating;
@@ -90,8 +98,7 @@ class ShellTest : public StageTest {
   std::string levelFile = "{}";
   std::optional<Mainclass> shell;
 
- private:
-  std::unique_ptr<Level> makeLevel(HostServices& host, int recipe, int number) {
+  virtual std::unique_ptr<Level> makeLevel(HostServices& host, int recipe, int number) {
     if (missingLevels.contains(number)) return nullptr;
     return std::make_unique<Level>(
         LevelSetup{stage, host, assets, assets.recipe(recipe), Value::parse(levelFile, "level.yaml")});

@@ -10,6 +10,7 @@ std::vector<Skill> allSkills(int recipe) {
        [recipe](const Senses& senses, Hands& hands) { return chooseRecipe(senses, hands, recipe); }},
       {"shop", shop},
       {"cut", cut},
+      {"decorate", decorate},
       {"follow the hint card", followHintCard},
       {"follow the hand", followHand},
       {"follow the arrow", followArrow},

@@ -22,6 +22,7 @@ bool chooseRecipe(const Senses& senses, Hands& hands, int recipe);
 // --- In the levels
 bool shop(const Senses& senses, Hands& hands);
 bool cut(const Senses& senses, Hands& hands);
+bool decorate(const Senses& senses, Hands& hands);
 
 // --- In any level that has no skill of its own for the cue
 bool followHintCard(const Senses& senses, Hands& hands);

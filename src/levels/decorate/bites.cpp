@@ -1,0 +1,54 @@
+#include "levels/decorate/bites.h"
+
+namespace saporia {
+namespace {
+
+constexpr double kBiteRadius = 40;
+constexpr const char* kBiteSounds[] = {"eat1", "eat2", "eat3"};
+
+}  // namespace
+
+Bites::Bites(Level& level, Dish& dish, bool nestedHint)
+    : level_(level),
+      dish_(dish),
+      hint_(level.scene().addPrefab(level, "hint_ani", nestedHint ? "nested-eat-hint" : "eat-hint")),
+      hand_(nestedHint ? hint_.clip("tray6_mc.icecone.bh.cone1") : hint_),
+      serving_(level.stage()) {
+  hideHint();
+  hand_.setScript([](Clip& hand, int frame) {
+    if (frame == hand.frameCount()) hand.gotoAndPlay(2);  // frame 1 is blank
+  });
+}
+
+void Bites::serve(const std::vector<Node*>& targets, int count, const Bitten& bitten) {
+  cout_ = 0;
+  hint_.moveTo(dish_.foodCentre());
+  hint_.visible = true;
+  hand_.gotoAndPlay(2);
+  for (Node* target : targets) {
+    target->on(Pointer::Press, serving_, "bite", [this, count, bitten](PointerEvent& press) {
+      bite(press.position);
+      if (cout_ == count) endServing();
+      bitten(press.position, cout_ == count);
+    });
+  }
+}
+
+void Bites::bite(Point onStage) {
+  level_.host().playSound(kBiteSounds[std::min<std::size_t>(cout_++, std::size(kBiteSounds) - 1)]);
+  for (Node* food : dish_.edible()) food->effects.holes.push_back({food->toLocal(onStage), kBiteRadius});
+}
+
+void Bites::endServing() {
+  serving_.clear();
+  dish_.group().alpha = 0;
+  level_.tween(level_.child("eat_mc"), 1, {.y = -500});
+  hand_.gotoAndStop(1);
+  if (&hand_ == &hint_) hideHint();
+}
+
+void Bites::clearHoles() {
+  for (Node* food : dish_.edible()) food->effects.holes.clear();
+}
+
+}  // namespace saporia

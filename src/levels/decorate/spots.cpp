@@ -1,0 +1,50 @@
+#include "levels/decorate/spots.h"
+
+#include <cctype>
+
+namespace saporia {
+namespace {
+
+struct Spot {
+  std::string_view name;
+  Point place;
+};
+
+// In parts of the food's width and height, from its top left corner.
+constexpr Spot kOnFood[] = {
+    {"crown", {0.5, 0.13}},     {"top", {0.5, 0.21}},   {"top-left", {0.27, 0.3}},
+    {"top-right", {0.73, 0.3}}, {"middle", {0.5, 0.5}},
+};
+constexpr Spot kAround[] = {
+    {"plate-left", {-200, 58}},  {"plate-right", {200, 58}}, {"plate-front", {0, 92}},   {"front-left", {-300, 165}},
+    {"front-right", {290, 165}}, {"back-left", {-315, -80}}, {"back-right", {300, -80}}, {"front", {0, 185}},
+};
+
+bool isPoint(const Value& at) {
+  const std::vector<Value> items = at.items();
+  return at.isList() && !items.empty() && items[0].isScalar() &&
+         !std::isalpha(static_cast<unsigned char>(items[0].text()[0]));
+}
+
+Point placeOf(const Value& at, const Rect& food) {
+  if (at.isList()) return at.point();
+  for (const auto& [name, part] : kOnFood) {
+    if (name == at.text()) return {food.x + food.width * part.x, food.y + food.height * part.y};
+  }
+  for (const auto& [name, place] : kAround) {
+    if (name == at.text()) return place;
+  }
+  at.fail("unknown spot '" + at.text() + "'");
+}
+
+}  // namespace
+
+std::vector<Point> placesOf(const Value& at, const Rect& food) {
+  if (at.items().empty()) return {Point{}};
+  if (isPoint(at)) return {at.point()};
+  std::vector<Point> places;
+  for (const Value& one : at.items()) places.push_back(placeOf(one, food));
+  return places;
+}
+
+}  // namespace saporia

@@ -206,8 +206,11 @@ TEST_F(CakeTest, RefusesAFaultyCategoryByItsLine) {
                                      "{kind: dips, at: top, layers: [item1, item9]}"}) {
     const Value file =
         Value::parse("kind: decorate\nprefix: test\ntint: '#7fc4d8'\ncategories:\n  - " + category, "level.yaml");
-    EXPECT_THAT([&] { saporia::makeLevel({stage, *shell, assets, assets.recipe(1), file}); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr("level.yaml:5")));
+    EXPECT_THAT(
+        [&] {
+          saporia::makeLevel({stage, *shell, assets, assets.recipe(1), file});
+        },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("level.yaml:5")));
   }
 }
 

@@ -11,7 +11,9 @@ class OvenTest : public GameTest {
  protected:
   Node& part(const std::string& path) { return node("bgClip." + path); }
   Point fingertip() { return part("hand_mc").position() + Point{-14, 64}; }
-  void waitForHand() { ASSERT_TRUE(tickUntil([this] { return showing("bgClip.hand_mc"); })); }
+  void waitForHand() {
+    ASSERT_TRUE(tickUntil([this] { return showing("bgClip.hand_mc"); }));
+  }
   void tapAtHand() {
     waitForHand();
     tap(fingertip());

@@ -61,8 +61,15 @@ class ShellTest : public StageTest {
 
   // Launches the shell and, unless told to stay on the preloader, waits for the start page and its music.
   void launch(bool pastPreloader = true) {
-    shell.emplace(stage, ShellSetup{device.platform(), assets, {loc, sharedLoc}, startUp, adverts, crossPromotion,
-                                    [this](HostServices& host, int recipe, int level) { return makeLevel(host, recipe, level); }});
+    shell.emplace(stage, ShellSetup{device.platform(),
+                                    assets,
+                                    {loc, sharedLoc},
+                                    startUp,
+                                    adverts,
+                                    crossPromotion,
+                                    [this](HostServices& host, int recipe, int level) {
+                                      return makeLevel(host, recipe, level);
+                                    }});
     if (pastPreloader) tick(181);
   }
   // Ends the level and waits until the curtain is up again.

@@ -83,7 +83,8 @@ std::vector<Dish::LayerPlan> Dish::plan(const Category& category) const {
   if (paths.empty()) return {{&category, design_.layerPrefix + std::to_string(category.number), places}};
   if (paths.size() != places.size()) category.line.fail("each of the `layers` needs one place in `at`");
   std::vector<LayerPlan> plans;
-  for (std::size_t index = 0; index < paths.size(); ++index) plans.push_back({&category, paths[index], {places[index]}});
+  for (std::size_t index = 0; index < paths.size(); ++index)
+    plans.push_back({&category, paths[index], {places[index]}});
   return plans;
 }
 

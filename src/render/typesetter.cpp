@@ -115,3 +115,8 @@ Raster Typesetter::rasterise(const Text& text, Point scale) {
 }
 
 }  // namespace saporia
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig holds its live data by offsets in place of pointers, which LeakSanitizer takes for leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

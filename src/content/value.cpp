@@ -92,7 +92,10 @@ Value Value::operator[](std::string_view key) const {
 }
 
 const Value::Entries& Value::entries() const {
-  if (*this && !isMap()) expected("a map");
+  // An absent value is often a temporary, as in a loop over `map["key"].entries()`, which its entries must outlive.
+  static const Entries kNone;
+  if (!*this) return kNone;
+  if (!isMap()) expected("a map");
   return data_->entries;
 }
 

@@ -21,6 +21,7 @@ TEST(Value, ReadsWhatIsThereAndFallsBackOnDefaults) {
   EXPECT_THAT(bowl["sounds"].texts(), ElementsAre("pour", "stir"));
   EXPECT_EQ(bowl["sounds"].place(), "b.yaml:1");
   EXPECT_EQ(bowl["lid"]["scale"].number(2), 2);
+  for (const auto& entry : bowl["lid"].entries()) ADD_FAILURE() << entry.first;
 }
 
 TEST(Value, EveryErrorNamesItsFileAndLine) {

@@ -90,6 +90,16 @@ TEST_F(CakeTest, CategoriesWaitForASlideButSurviveOneThatIsCutShort) {
   EXPECT_EQ(part("panelChange_mc").x, -4);
 }
 
+TEST_F(CakeTest, NoCategoryBringsThePanelBackAfterDone) {
+  open(11);
+  openCategory(2);
+  place();
+  tick(kSlide);
+  touch("done_bt");
+  openCategory(3);
+  EXPECT_EQ(part("panelChange_mc").x, -364);
+}
+
 TEST_F(CakeTest, DuringASwitchPressesBelongToTheCategoryShown) {
   adverts.supported = adverts.rewarded = true;
   open(11);

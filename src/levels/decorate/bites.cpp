@@ -5,6 +5,8 @@ namespace {
 
 constexpr double kBiteRadius = 40;
 constexpr const char* kBiteSounds[] = {"eat1", "eat2", "eat3"};
+// The hand goes round the edge of the food, where a hole looks like a bite.
+constexpr Point kHintedBites[] = {{0.86, 0.64}, {0.14, 0.6}, {0.62, 0.2}, {0.4, 0.8}};
 
 }  // namespace
 
@@ -22,7 +24,7 @@ Bites::Bites(Level& level, Dish& dish, bool nestedHint)
 
 void Bites::serve(const std::vector<Node*>& targets, int count, const Bitten& bitten) {
   cout_ = 0;
-  hint_.moveTo(dish_.foodCentre());
+  hint_.moveTo(dish_.onFood(kHintedBites[0]));
   hint_.visible = true;
   hand_.gotoAndPlay(2);
   for (Node* target : targets) {
@@ -37,6 +39,7 @@ void Bites::serve(const std::vector<Node*>& targets, int count, const Bitten& bi
 void Bites::bite(Point onStage) {
   level_.host().playSound(kBiteSounds[std::min<std::size_t>(cout_++, std::size(kBiteSounds) - 1)]);
   for (Node* food : dish_.edible()) food->effects.holes.push_back({food->toLocal(onStage), kBiteRadius});
+  hint_.moveTo(dish_.onFood(kHintedBites[cout_ % std::size(kHintedBites)]));
 }
 
 void Bites::endServing() {

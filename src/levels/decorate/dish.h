@@ -26,8 +26,10 @@ class Dish {
   Node& group() const { return *group_; }
   // What bites make holes in.
   const std::vector<Node*>& edible() const { return edible_; }
-  // In the level.
-  Point foodCentre() const { return dish_.position() + foodBox_.centre(); }
+  // The point of the level that lies at these parts of the food's width and height.
+  Point onFood(Point part) const {
+    return dish_.position() + Point{foodBox_.x + foodBox_.width * part.x, foodBox_.y + foodBox_.height * part.y};
+  }
 
   // Shows the choice if the carried clip touches its category's target, and tells whether it did.
   bool drop(const Node& carried, int category, int choice);

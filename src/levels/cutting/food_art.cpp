@@ -176,7 +176,7 @@ Drawing FoodArt::sliced(double cuts, double served) const {
       const Point from = parting_ == Work::Tear ? whole_.box().centre() : whole_.section(cutPlace(piece + 1)).centre();
       const Point at = lerp(from, place(piece, slot(piece)), flown) - Point{0, 45 * hop(flown)};
       addPiece(drawing, piece, at, flown);
-      if (parting_ == Work::Tear && flown < 1) addTool(drawing, at, 0);
+      if (parting_ == Work::Tear && flown < 1) addTool(drawing, at + Point{85, -35}, 0);
     }
   }
   // The stump is served as the last portion.

@@ -68,7 +68,7 @@ Rect WholeFood::section(double x) const {
   const double share = progress(x, before.x, next->x);
   const double top = std::lerp(before.top, next->top, share);
   const double height = std::lerp(before.bottom, next->bottom, share) - top;
-  return Rect::around({x, top + height / 2}, height * 0.42, height);
+  return Rect::around({x, top + height / 2}, height * 0.36, height);
 }
 
 Drawing WholeFood::leftPart(double x) const { return withFace(leftOf(bare_, x), x); }

@@ -67,7 +67,7 @@ TEST_F(ProgramTest, FillsTheScreenPlaysWithoutSoundLeavesFullScreenAndEndsCleanl
 
   display.xdotool("mousemove 800 100 search --name Saporia windowfocus --sync key alt+Return");
   EXPECT_TRUE(eventually([&] { return !cornerIsLit() && display.colourAt(1430, 825) != 0; }));
-  EXPECT_EQ(game.terminate(), 0);
+  EXPECT_EQ(game.terminate(), 0) << game.output();
   EXPECT_THAT(game.output(), HasSubstr("[Audio] playing without sound"));
 }
 

@@ -117,6 +117,7 @@ Raster Typesetter::rasterise(const Text& text, Point scale) {
 }  // namespace saporia
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig holds its live data by offsets in place of pointers, which LeakSanitizer takes for leaks.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Fontconfig holds its live data by offsets in place of pointers, which LeakSanitizer takes for leaks. SDL
+// leaves D-Bus running on purpose; a program can have only one such list.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 #endif

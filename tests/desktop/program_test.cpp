@@ -34,7 +34,8 @@ class ProgramTest : public GameTest {
     tick(3 * kTicksPerSecond);
     const auto expected = host().draw().pixels();
     return eventually([&] {
-      const long equal = std::inner_product(expected.begin(), expected.end(), display.picture().pixels.begin(), 0L, std::plus(), std::equal_to());
+      const long equal = std::inner_product(expected.begin(), expected.end(), display.picture().pixels.begin(), 0L,
+                                            std::plus(), std::equal_to());
       return equal > std::ssize(expected) * 3 / 4;
     });
   }
@@ -79,7 +80,8 @@ TEST_F(ProgramTest, ARealPressOnPlayOpensTheRecipes) {
 
   const Point play = centreOf("play_btn");
   tap(play);
-  display.xdotool("mousemove " + std::to_string(std::lround(play.x)) + " " + std::to_string(std::lround(play.y)) + " click 1");
+  display.xdotool("mousemove " + std::to_string(std::lround(play.x)) + " " + std::to_string(std::lround(play.y)) +
+                  " click 1");
   EXPECT_TRUE(comesToShow(display, "selectpage")) << game.output();
 }
 

@@ -6,6 +6,8 @@ namespace saporia {
 bool cut(const Senses& senses, Hands& hands) {
   constexpr int kTicksOfAPress = 5;
   if (!senses.inLevel("knife_mc")) return false;
+  // The hand on the try mark points at nothing.
+  if (senses.inLevel("try_mc")) return hands.waitUntil([&] { return !senses.inLevel("try_mc"); }, 2 * kTicksPerSecond);
   if (const std::optional<Point> fingertip = senses.fingertip()) {
     hands.tap(*fingertip);
     hands.wait(4);

@@ -16,9 +16,7 @@ std::string converted(std::string_view character, bool upper) {
   if (upper && character == "ß") return "SS";
   utf8proc_int32_t codePoint = 0;
   if (decode(character, codePoint) < 0) return std::string(character);
-  utf8proc_uint8_t bytes[4];
-  const auto length = utf8proc_encode_char(upper ? utf8proc_toupper(codePoint) : utf8proc_tolower(codePoint), bytes);
-  return {bytes, bytes + length};
+  return utf8Of(upper ? utf8proc_toupper(codePoint) : utf8proc_tolower(codePoint));
 }
 
 }  // namespace
@@ -31,6 +29,12 @@ std::vector<std::string_view> charactersOf(std::string_view text) {
     text.remove_prefix(characters.back().size());
   }
   return characters;
+}
+
+std::string utf8Of(int codePoint) {
+  if (!utf8proc_codepoint_valid(codePoint)) return "";
+  utf8proc_uint8_t bytes[4];
+  return {bytes, bytes + utf8proc_encode_char(codePoint, bytes)};
 }
 
 std::string withCase(std::string_view text, Case mode) {

@@ -18,6 +18,9 @@ enum class Case {
 // One view for each code point, or for each byte that is not part of one.
 std::vector<std::string_view> charactersOf(std::string_view text);
 
+// Empty if there is no such code point.
+std::string utf8Of(int codePoint);
+
 std::string withCase(std::string_view text, Case mode);
 
 }  // namespace saporia

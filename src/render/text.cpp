@@ -17,4 +17,8 @@ TextMetrics PangoTextMeasurer::measure(const Text& text) {
   return entry->second;
 }
 
+Rect PangoTextMeasurer::locate(const Text& text, std::size_t first, std::size_t last) {
+  return typesetter_->locate(text, static_cast<int>(first), static_cast<int>(last));
+}
+
 }  // namespace saporia

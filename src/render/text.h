@@ -16,6 +16,7 @@ class PangoTextMeasurer : public TextMeasurer {
   ~PangoTextMeasurer() override;
 
   TextMetrics measure(const Text& text) override;
+  Rect locate(const Text& text, std::size_t first, std::size_t last) override;
 
  private:
   std::unique_ptr<Typesetter> typesetter_;

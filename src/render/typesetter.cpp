@@ -91,6 +91,24 @@ TextMetrics Typesetter::measure(const Text& text) {
           pango_layout_get_unknown_glyphs_count(layout.get())};
 }
 
+Rect Typesetter::locate(const Text& text, int first, int last) {
+  const auto layout = layOut(text);
+  const char* shown = pango_layout_get_text(layout.get());
+  const int end = std::min(last, static_cast<int>(std::string_view(shown).size()));
+  Rect found;
+  for (int index = first; index < end; index += g_utf8_skip[static_cast<unsigned char>(shown[index])]) {
+    PangoRectangle position;
+    pango_layout_index_to_pos(layout.get(), index, &position);
+    Rect letter = inStagePixels(position);
+    if (!found.empty() && letter.y >= found.centre().y) break;
+    if (letter.width < 0) letter = {letter.right(), letter.y, -letter.width, letter.height};  // written leftwards
+    found = found.united(letter);
+  }
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  return Matrix::placing(cornerOf(text, inStagePixels(logical).width)).apply(found);
+}
+
 Raster Typesetter::rasterise(const Text& text, Point scale) {
   const auto layout = layOut(text);
   PangoRectangle ink, logical;

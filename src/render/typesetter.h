@@ -14,6 +14,7 @@ class Typesetter {
   Typesetter();
 
   TextMetrics measure(const Text& text);
+  Rect locate(const Text& text, int first, int last);
   // `scale` is in pixels to a unit.
   Raster rasterise(const Text& text, Point scale);
 

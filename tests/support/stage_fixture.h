@@ -19,6 +19,11 @@ class FakeTextMeasurer : public TextMeasurer {
     const int lines = wraps ? static_cast<int>(std::ceil(width / text.box.width)) : 1;
     return {wraps ? text.box.width : width, lines * text.style.size * 1.25, lines};
   }
+  // As if the text were one line from the left.
+  Rect locate(const Text& text, std::size_t first, std::size_t last) override {
+    const double size = text.style.size;
+    return {text.box.x + static_cast<double>(first) * size / 2, text.box.y, static_cast<double>(last - first) * size / 2, size * 1.25};
+  }
 };
 
 // A test fails if the game logs an error, unless it sets `expectedErrors`.

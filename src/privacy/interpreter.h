@@ -1,0 +1,63 @@
+// The interpreter of popup scripts, a node at the centre of the stage: it applies a script's parameters, keeps its
+// table of popups, and shows one at a time over a dark cover. Popups that cannot lead anywhere (a script that runs
+// away, a popup without a command) are taken down, so that they never hold the player.
+#pragma once
+
+#include "platform/platform.h"
+#include "privacy/command_runner.h"
+#include "privacy/element.h"
+
+namespace saporia {
+
+class CtrlEU : public ScriptObject, private CommandRunner::Target {
+ public:
+  struct Links {
+    Action allFormsClosed;  // a command has gone to the game
+    Action showPrivacyPage;
+    Action eventEnded;
+  };
+
+  CtrlEU(Stage& stage, GlobalValues& values, const PropLibrary& props, const SystemFacts& system, Links links);
+
+  // Shows the script's first popup unless `int_agree` has a value by then.
+  void parse(const std::string& script);
+  // Runs a list as an event of its own, or as part of the one under way.
+  void parseCmdList(const std::string& list);
+
+  bool popupsUp() const { return cover_.visible; }
+
+  // What scripts have made of the corner menu's buttons, which copy these.
+  ScriptObject& btnMainPrivacy() { return btnMainPrivacy_; }
+  ScriptObject& btnMainConsent() { return btnMainConsent_; }
+
+ private:
+  ScriptObject* element(std::string_view name) override;
+  void gotoPopup(std::string_view word) override;
+  double scaleConsentButton(const ScriptValue& scale) override;
+
+  void handleEvent(const Action& event);
+  // A fault is logged, and ends only `step`.
+  void attempt(const Action& step);
+  void screenSizeStretch();
+  void makePopup(std::string_view name);
+  void clearPopup();
+  void closePopups();
+  void runEveryTickLists();
+
+  GlobalValues& values_;
+  const SystemFacts& system_;
+  Links links_;
+  CommandRunner runner_;
+  ElementContext context_;
+  Node& cover_;
+  ScriptObject& curPopUp_;
+  ScriptObject& btnMainPrivacy_;
+  ScriptObject& btnMainConsent_;
+  std::map<std::string, std::string, std::less<>> popups_;  // bodies by name
+  std::map<std::string, KelEf*, std::less<>> elements_;     // of the popup shown now
+  double aspectStageWH_ = kStageBox.width / kStageBox.height;
+  long popupsCleared_ = 0;
+  bool inEvent_ = false;
+};
+
+}  // namespace saporia

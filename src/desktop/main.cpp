@@ -30,6 +30,8 @@ void play(const HostOptions& options, bool windowed) {
   };
   device.links().hasFocus = [] { return SDL_GetKeyboardFocus() != nullptr; };
 
+  device.platform().system.screenAspect = window.size().x / window.size().y;
+
   Game game(device.platform(), assets, std::random_device{}());
   game.start();
   window.show(game.stage().root());

@@ -4,6 +4,7 @@
 #include "game/level_factory.h"
 #include "shell/idle_periphery.h"
 #include "shell/mainclass.h"
+#include "startup/boot_up.h"
 
 namespace saporia {
 
@@ -13,6 +14,7 @@ struct Game::Run {
       : stage(platform.log, platform.textMeasurer, seed, platform.system.motion),
         loc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
         sharedLoc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
+        startUp(stage, platform, assets.pantry.props()),
         shell(stage, {platform,
                       assets,
                       {loc, sharedLoc},
@@ -26,7 +28,7 @@ struct Game::Run {
   Stage stage;
   Localization loc;        // follows the language chooser
   Localization sharedLoc;  // the dialogs'; it keeps the language that the run started in
-  InstantStartUp startUp;
+  BootUp startUp;
   UnsupportedAdverts adverts;
   IdleCrossPromotion crossPromotion;
   Mainclass shell;

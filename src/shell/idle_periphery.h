@@ -18,6 +18,7 @@ class InstantStartUp : public StartUp {
     });
   }
   bool isInit() const override { return done_; }
+  void addConfigBtn(Node&) override {}
 
  private:
   bool done_ = false;

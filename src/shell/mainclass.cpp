@@ -103,6 +103,9 @@ void Mainclass::enterStartPage() {
   root_.child("mute_mc").moveTo(kMusicToggleHome);
   root_.after(0, [this] { sound_.startMusicOnce(); });
   rateUs_.visitStartPage();
+  Node& corner = root_.child("privacyTxtMc_25");
+  corner.removeChildren();
+  setup_.startUp.addConfigBtn(corner);
 }
 
 void Mainclass::playfun() {

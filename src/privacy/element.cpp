@@ -10,13 +10,15 @@ namespace saporia {
 
 KelEf::KelEf(Stage& stage, std::string name, const ElementContext& context)
     : ScriptObject(stage, std::move(name)), context_(context) {
-  expose("clicked", [this] { return clicked_; }, [this](const ScriptValue& value) { clicked_ = truthOf(value); });
+  expose(
+      "clicked", [this] { return clicked_; }, [this](const ScriptValue& value) { clicked_ = truthOf(value); });
   expose("onStart", {}, [this](const ScriptValue& list) { context_.parseCmdList(textOf(list)); });
   expose("onPress", {}, [this](const ScriptValue& list) {
     onPress_ = textOf(list);
     handCursor = !onPress_.empty();
   });
-  expose("onEf", [this] { return onEf_; }, [this](const ScriptValue& list) { onEf_ = textOf(list); });
+  expose(
+      "onEf", [this] { return onEf_; }, [this](const ScriptValue& list) { onEf_ = textOf(list); });
   on(Pointer::Press, *this, "onPress", [this](PointerEvent&) {
     clicked_ = true;
     context_.parseCmdList(onPress_);

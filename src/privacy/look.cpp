@@ -8,7 +8,9 @@ Mark plate(Rect box, Colour top, Colour bottom, Colour outline, double corner) {
   return {Shape{.box = box, .corner = corner, .fill = top, .fillBottom = bottom, .stroke = outline, .strokeWidth = 3}};
 }
 
-Mark cover() { return {Shape{.box = Rect::around({}, 2 * kStageBox.width, 2 * kStageBox.height), .fill = {0x2A1506, 0.7}}}; }
+Mark cover() {
+  return {Shape{.box = Rect::around({}, 2 * kStageBox.width, 2 * kStageBox.height), .fill = {0x2A1506, 0.7}}};
+}
 
 Mark sprite(const PropLibrary& props, const std::string& name, Point at, double scale) {
   const Prop* prop = props.find(name);

@@ -21,13 +21,13 @@ void replaceFirst(std::string& text, std::string_view old, std::string_view by) 
 // The code point that "&name;" stands for; 0 if none.
 int entityNamed(std::string_view name) {
   constexpr std::pair<std::string_view, int> kNamed[] = {
-      {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}, {"sect", 0xA7},
-      {"copy", 0xA9}, {"laquo", 0xAB}, {"reg", 0xAE}, {"middot", 0xB7}, {"raquo", 0xBB}, {"Auml", 0xC4},
-      {"Eacute", 0xC9}, {"Ouml", 0xD6}, {"Uuml", 0xDC}, {"szlig", 0xDF}, {"agrave", 0xE0}, {"aacute", 0xE1},
-      {"auml", 0xE4}, {"ccedil", 0xE7}, {"egrave", 0xE8}, {"eacute", 0xE9}, {"iacute", 0xED}, {"ntilde", 0xF1},
-      {"oacute", 0xF3}, {"ouml", 0xF6}, {"uacute", 0xFA}, {"uuml", 0xFC}, {"ndash", 0x2013}, {"mdash", 0x2014},
-      {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"bull", 0x2022},
-      {"hellip", 0x2026}, {"euro", 0x20AC}, {"trade", 0x2122}};
+      {"amp", '&'},       {"lt", '<'},       {"gt", '>'},       {"quot", '"'},     {"apos", '\''},    {"nbsp", 0xA0},
+      {"sect", 0xA7},     {"copy", 0xA9},    {"laquo", 0xAB},   {"reg", 0xAE},     {"middot", 0xB7},  {"raquo", 0xBB},
+      {"Auml", 0xC4},     {"Eacute", 0xC9},  {"Ouml", 0xD6},    {"Uuml", 0xDC},    {"szlig", 0xDF},   {"agrave", 0xE0},
+      {"aacute", 0xE1},   {"auml", 0xE4},    {"ccedil", 0xE7},  {"egrave", 0xE8},  {"eacute", 0xE9},  {"iacute", 0xED},
+      {"ntilde", 0xF1},   {"oacute", 0xF3},  {"ouml", 0xF6},    {"uacute", 0xFA},  {"uuml", 0xFC},    {"ndash", 0x2013},
+      {"mdash", 0x2014},  {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"bull", 0x2022},
+      {"hellip", 0x2026}, {"euro", 0x20AC},  {"trade", 0x2122}};
   for (const auto& [known, codePoint] : kNamed) {
     if (known == name) return codePoint;
   }

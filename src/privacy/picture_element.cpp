@@ -6,8 +6,8 @@ namespace saporia {
 namespace {
 
 constexpr std::pair<std::string_view, const char*> kBitmaps[] = {
-    {"BmpBgDark", "popup-dark"},  {"BmpBgHoney", "dialog-panel"},     {"BmpBtnHoney", "button-wide"},
-    {"BmpFlagUp", "popup-box"}, {"BmpFlagDown", "popup-box-ticked"},
+    {"BmpBgDark", "popup-dark"}, {"BmpBgHoney", "dialog-panel"},      {"BmpBtnHoney", "button-wide"},
+    {"BmpFlagUp", "popup-box"},  {"BmpFlagDown", "popup-box-ticked"},
 };
 
 // A tint multiplies each channel by a whole percentage.
@@ -46,11 +46,12 @@ KelPicture::KelPicture(Stage& stage, std::string name, const ElementContext& con
 }
 
 void KelPicture::exposeSide(std::string name, double Rect::*side, std::optional<double>& wanted) {
-  expose(std::move(name), [this, side] { return measure(side); },
-         [this, &wanted](const ScriptValue& value) {
-           wanted = numberWithin(value, 0, kLongestSide);
-           redraw();
-         });
+  expose(
+      std::move(name), [this, side] { return measure(side); },
+      [this, &wanted](const ScriptValue& value) {
+        wanted = numberWithin(value, 0, kLongestSide);
+        redraw();
+      });
 }
 
 Drawing KelPicture::paint(const std::string& picture, std::optional<double> width, std::optional<double> height) const {

@@ -25,13 +25,17 @@ Node& addView(Node& page) {
 }  // namespace
 
 PrivacyPage::PrivacyPage(Stage& stage, const PropLibrary& props)
-    : Node(stage, "privacyPage"), txt_(addView(*this).make("txt")), btnScroll_(make("btnScroll")), btnClose_(make("btnClose")) {
+    : Node(stage, "privacyPage"),
+      txt_(addView(*this).make("txt")),
+      btnScroll_(make("btnScroll")),
+      btnClose_(make("btnClose")) {
   moveTo(kStageBox.centre());
   constexpr Colour kGroove{0xF0D5A6};
   setDrawing({look::cover(), look::plate(kSheet, {0xF5C684}, {0xDC9A55}, {0x7A4416}, 40),
               look::plate(kSheet.grown(-14), look::kCream, look::kBiscuit, {0xA8642A}, 28),
               look::plate({kTrackX - 8, kTrackTop - 20, 16, kTrackLength + 40}, kGroove, kGroove, {0xD9B27A}, 8)});
-  btnScroll_.setDrawing({look::plate(Rect::around({kTrackX, 0}, 34, 52), look::kHoney, look::kAmber, look::kCrust, 17)});
+  btnScroll_.setDrawing(
+      {look::plate(Rect::around({kTrackX, 0}, 34, 52), look::kHoney, look::kAmber, look::kCrust, 17)});
   btnClose_.setDrawing({look::sprite(props, "button-close", {kTrackX, -329}, 0.95)});
   btnClose_.input = Input::Block;
   btnClose_.handCursor = true;
@@ -62,8 +66,11 @@ double PrivacyPage::layOut(const std::string& html) {
     const bool heading = paragraph.kind == Paragraph::Kind::Heading;
     const double indent = paragraph.kind == Paragraph::Kind::Item ? kIndent : 0;
     if (heading) top += kGap;
-    const TextStyle style{.size = heading ? 34.0 : 25.0, .bold = heading, .colour = heading ? Colour{0xD9541E} : Colour{0x4A270E},
-                          .align = TextStyle::Align::Left, .markup = true};
+    const TextStyle style{.size = heading ? 34.0 : 25.0,
+                          .bold = heading,
+                          .colour = heading ? Colour{0xD9541E} : Colour{0x4A270E},
+                          .align = TextStyle::Align::Left,
+                          .markup = true};
     Text text{paragraph.markup, style, {kView.x + indent, top, kView.width - indent, 0}};
     text.box.height = stage().textMeasurer().measure(text).height;
     if (indent > 0) {

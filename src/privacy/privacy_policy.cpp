@@ -11,12 +11,14 @@ constexpr int kPatienceInTicks = 150;
 
 std::string builtInScript(const std::string& extraCommand) {
   return "btnMainConsent.scaleX:'0', onStart:'int_callback=0; int_iba=1; int_age=null; str_country=null; "
-         "int_agree=null; int_coppa=0; " + extraCommand + "int_parental_check=0; goto=game;'";
+         "int_agree=null; int_coppa=0; " +
+         extraCommand + "int_parental_check=0; goto=game;'";
 }
 
 }  // namespace
 
-PrivacyPolicy::PrivacyPolicy(Node& root, Platform& platform, const PropLibrary& props, GlobalValues& values, Links links)
+PrivacyPolicy::PrivacyPolicy(Node& root, Platform& platform, const PropLibrary& props, GlobalValues& values,
+                             Links links)
     : platform_(platform),
       props_(props),
       links_(std::move(links)),
@@ -24,7 +26,8 @@ PrivacyPolicy::PrivacyPolicy(Node& root, Platform& platform, const PropLibrary& 
       scope_(root.stage()),
       awaitingScript_(root.stage()),
       interpreter_(root.make<CtrlEU>(values_, props, platform.system,
-                                     CtrlEU::Links{.allFormsClosed = [this] {
+                                     CtrlEU::Links{.allFormsClosed =
+                                                       [this] {
                                                          startUpGoesOn_ = true;
                                                          links_.allFormsClosedFun();
                                                        },
@@ -97,11 +100,12 @@ void PrivacyPolicy::keepGoing() {
 
 void PrivacyPolicy::makeCallbackToServer(bool onlyIfPending) {
   if (onlyIfPending && !values_.isOne("int_callback")) return;
-  platform_.http.send(scope_, {address(kConsentPath, encodedQuery(values_.report()))}, [this](const HttpAnswer& answer) {
-    if (!answer) return;
-    values_.setVal("int_callback", 0.0);
-    values_.save();
-  });
+  platform_.http.send(scope_, {address(kConsentPath, encodedQuery(values_.report()))},
+                      [this](const HttpAnswer& answer) {
+                        if (!answer) return;
+                        values_.setVal("int_callback", 0.0);
+                        values_.save();
+                      });
 }
 
 void PrivacyPolicy::show() {

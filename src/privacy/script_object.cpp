@@ -26,7 +26,8 @@ ScriptObject::ScriptObject(Stage& stage, std::string name) : Node(stage, std::mo
   exposeNumber("alpha", alpha, 1);
   exposeSide("width", &Rect::width, "scaleX");
   exposeSide("height", &Rect::height, "scaleY");
-  expose("visible", [this] { return visible; }, [this](const ScriptValue& value) { visible = truthOf(value); });
+  expose(
+      "visible", [this] { return visible; }, [this](const ScriptValue& value) { visible = truthOf(value); });
 }
 
 void ScriptObject::expose(std::string name, Getter getter, Setter setter) {
@@ -34,20 +35,23 @@ void ScriptObject::expose(std::string name, Getter getter, Setter setter) {
 }
 
 void ScriptObject::exposeInteger(std::string name, int& member) {
-  expose(std::move(name), [&member] { return static_cast<double>(member); },
-         [&member](const ScriptValue& value) { member = static_cast<int>(numberWithin(value, -kFarthest, kFarthest)); });
+  expose(
+      std::move(name), [&member] { return static_cast<double>(member); },
+      [&member](const ScriptValue& value) { member = static_cast<int>(numberWithin(value, -kFarthest, kFarthest)); });
 }
 
 void ScriptObject::exposeNumber(std::string name, double& member, double limit) {
-  expose(std::move(name), [&member] { return member; },
-         [&member, limit](const ScriptValue& value) { member = numberWithin(value, -limit, limit); });
+  expose(
+      std::move(name), [&member] { return member; },
+      [&member, limit](const ScriptValue& value) { member = numberWithin(value, -limit, limit); });
 }
 
 void ScriptObject::exposeSide(std::string name, double Rect::*side, const std::string& scale) {
-  expose(std::move(name), [this, side] { return transform().apply(localBounds()).*side; },
-         [this, side, scale](const ScriptValue& value) {
-           if (const double drawn = localBounds().*side; drawn > 0) set(scale, numberOf(value) / drawn);
-         });
+  expose(
+      std::move(name), [this, side] { return transform().apply(localBounds()).*side; },
+      [this, side, scale](const ScriptValue& value) {
+        if (const double drawn = localBounds().*side; drawn > 0) set(scale, numberOf(value) / drawn);
+      });
 }
 
 ScriptObject* ScriptObject::enterPart(std::string_view& path) const {

@@ -30,11 +30,12 @@ void KelText::exposeFormat() {
       show();
     });
   };
-  formatting("textSize", [this] { return format_.size; },
-             [this](const ScriptValue& value) { format_.size = sizeOf(value); });
+  formatting(
+      "textSize", [this] { return format_.size; }, [this](const ScriptValue& value) { format_.size = sizeOf(value); });
   for (const char* name : {"color", "textColor"}) {
-    formatting(name, [this] { return static_cast<double>(format_.colour.rgb); },
-               [this](const ScriptValue& value) { format_.colour = colourOf(value); });
+    formatting(
+        name, [this] { return static_cast<double>(format_.colour.rgb); },
+        [this](const ScriptValue& value) { format_.colour = colourOf(value); });
   }
   formatting("align", {}, [this](const ScriptValue& value) {
     using Align = TextStyle::Align;
@@ -83,10 +84,18 @@ void KelText::placeLinkArea(const LinkedText& link) {
   }
   const Rect letters = stage().textMeasurer().locate({tf_.text(), tf_.style(), area_}, link.before.size(),
                                                      link.before.size() + link.label.size());
-  const std::pair<const char*, ScriptValue> properties[] = {
-      {"text", std::string()}, {"txt.width", 2.0}, {"txt.height", 2.0}, {"txt.x", 0.0}, {"txt.y", 0.0},
-      {"bg.defPic", std::string("BmpBgDark")}, {"bg.width", letters.width}, {"bg.height", letters.height},
-      {"x", letters.x}, {"y", letters.y}, {"alpha", 0.0}, {"onPress", std::string(*link.onPress)}};
+  const std::pair<const char*, ScriptValue> properties[] = {{"text", std::string()},
+                                                            {"txt.width", 2.0},
+                                                            {"txt.height", 2.0},
+                                                            {"txt.x", 0.0},
+                                                            {"txt.y", 0.0},
+                                                            {"bg.defPic", std::string("BmpBgDark")},
+                                                            {"bg.width", letters.width},
+                                                            {"bg.height", letters.height},
+                                                            {"x", letters.x},
+                                                            {"y", letters.y},
+                                                            {"alpha", 0.0},
+                                                            {"onPress", std::string(*link.onPress)}};
   for (const auto& [path, value] : properties) btn_->set(path, value);
 }
 
@@ -108,7 +117,9 @@ void KelText::show(const std::optional<std::string>& markup) {
 }
 
 KelButton::KelButton(Stage& stage, std::string name, const ElementContext& context)
-    : KelEf(stage, std::move(name), context), bg_(make<KelPicture>("bg", context)), txt_(make<KelText>("txt", context)) {
+    : KelEf(stage, std::move(name), context),
+      bg_(make<KelPicture>("bg", context)),
+      txt_(make<KelText>("txt", context)) {
   exposePart("bg", bg_);
   exposePart("txt", txt_);
   expose("text", {}, [this](const ScriptValue& value) { txt_.set("text", value); });

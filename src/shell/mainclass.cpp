@@ -45,7 +45,8 @@ Clip& Mainclass::buildRoot(Stage& stage) {
   Clip& root = stage.root().make<Clip>("root", kScreenCount);
   scene_.addAll(root, sceneFile("root"));
   root.child("TranslationBox")
-.make<McComboBox>("locBox", setup_.labels.loc, setup_.assets.pantry.props()).moveTo(McComboBox::kHome);
+      .make<McComboBox>("locBox", setup_.labels.loc, setup_.assets.pantry.props())
+      .moveTo(McComboBox::kHome);
   return root;
 }
 

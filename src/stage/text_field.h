@@ -17,7 +17,8 @@ class TextMeasurer {
  public:
   virtual ~TextMeasurer() = default;
   virtual TextMetrics measure(const Text& text) = 0;
-  // Where the bytes from `first` up to `last` of the text as shown (without its markup) stand, on the line of the first.
+  // Where the bytes from `first` up to `last` of the text as shown (without its markup) stand, on the line of the
+  // first.
   virtual Rect locate(const Text& text, std::size_t first, std::size_t last) = 0;
 };
 

@@ -6,7 +6,9 @@ namespace {
 // Purposes of the IAB Transparency and Consent Framework.
 constexpr std::size_t kStoreOnDevice = 1, kCreateProfile = 3, kSelectPersonalised = 4, kMeasure = 7;
 
-bool flag(const std::string& flags, std::size_t purpose) { return purpose <= flags.size() && flags[purpose - 1] == '1'; }
+bool flag(const std::string& flags, std::size_t purpose) {
+  return purpose <= flags.size() && flags[purpose - 1] == '1';
+}
 
 }  // namespace
 

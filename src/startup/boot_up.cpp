@@ -1,8 +1,8 @@
 #include "startup/boot_up.h"
 
-#include "privacy/corner_menu.h"
 #include <utility>
 
+#include "privacy/corner_menu.h"
 
 namespace saporia {
 

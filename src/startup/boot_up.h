@@ -25,8 +25,8 @@ class BootUp : public StartUp {
   void addConfigBtn(Node& host) override;
 
   // --- In the order in which they are first sent; `consentAcquire` comes after them
-  Signal<> settingUp;                     // before all else: the moment to set up the app group
-  Signal<> rightsChanged;                 // whoever has copied a right must read it again
+  Signal<> settingUp;                      // before all else: the moment to set up the app group
+  Signal<> rightsChanged;                  // whoever has copied a right must read it again
   Signal<SiblingApps> scanInstalledGames;  // once, and never on iOS
 
   // --- The consent state

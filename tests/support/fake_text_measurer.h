@@ -19,7 +19,8 @@ class FakeTextMeasurer : public TextMeasurer {
   // As if the text were one line from the left.
   Rect locate(const Text& text, std::size_t first, std::size_t last) override {
     const double size = text.style.size;
-    return {text.box.x + static_cast<double>(first) * size / 2, text.box.y, static_cast<double>(last - first) * size / 2, size * 1.25};
+    return {text.box.x + static_cast<double>(first) * size / 2, text.box.y,
+            static_cast<double>(last - first) * size / 2, size * 1.25};
   }
 };
 

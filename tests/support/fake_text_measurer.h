@@ -1,7 +1,9 @@
 // Measures text without any font.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "stage/text_field.h"
 
@@ -11,9 +13,13 @@ namespace saporia {
 class FakeTextMeasurer : public TextMeasurer {
  public:
   TextMetrics measure(const Text& text) override {
-    const double width = static_cast<double>(text.text.size()) * text.style.size / 2;
+    std::size_t longest = 0;
+    int breaks = -1;
+    std::istringstream rows(text.text + "\n");
+    for (std::string row; std::getline(rows, row); ++breaks) longest = std::max(longest, row.size());
+    const double width = static_cast<double>(longest) * text.style.size / 2;
     const bool wraps = text.style.wrap && text.box.width > 0 && width > text.box.width;
-    const int lines = wraps ? static_cast<int>(std::ceil(width / text.box.width)) : 1;
+    const int lines = breaks + (wraps ? static_cast<int>(std::ceil(width / text.box.width)) : 1);
     return {wraps ? text.box.width : width, lines * text.style.size * 1.25, lines};
   }
   // As if the text were one line from the left.

@@ -1,0 +1,77 @@
+#include "localization/languages.h"
+#include "support/game_fixture.h"
+
+namespace saporia {
+namespace {
+
+class LanguagesTest : public GameTest {
+ protected:
+  void launch() {
+    start();
+    ASSERT_TRUE(tickUntil([this] { return whereabouts().screen == "startpage"; }));
+  }
+  void pick(std::string_view iconLabel) {
+    tap("TranslationBox.locBox.flag");
+    tick(2);
+    tap("TranslationBox.locBox.selectPopUp." + std::string(iconLabel));
+    tick();
+  }
+  std::string textOf(const std::string& path) { return node<TextField>(path).text(); }
+  Node& grid() { return node("TranslationBox.locBox.selectPopUp"); }
+
+  // Returns how many texts it has looked at.
+  int expectReadable(const Node& top) {
+    int count = 0;
+    if (const auto* field = dynamic_cast<const TextField*>(&top); field && !field->text().empty()) {
+      SCOPED_TRACE(field->path() + ": " + field->text());
+      const TextMetrics metrics = field->measure();
+      EXPECT_EQ(metrics.missingGlyphs, 0);
+      EXPECT_LE(metrics.width, field->area().width);
+      EXPECT_LE(metrics.height, field->area().height);
+      EXPECT_GE(field->style().size * field->stageTransform().d, 16);
+      EXPECT_FALSE(field->text().starts_with("!!!"));
+      ++count;
+    }
+    for (const auto& child : top.children()) count += expectReadable(*child);
+    return count;
+  }
+};
+
+TEST_F(LanguagesTest, TheStartPageAndTheDialogsAreReadableInEveryLanguage) {
+  launch();
+  for (const LocLanguage& language : kLanguages) {
+    SCOPED_TRACE(language.iconLabel);
+    pick(language.iconLabel);
+    launch();
+    ASSERT_EQ(node<TextField>("leave_ui.exit").style().language, language.tag);
+    EXPECT_EQ(expectReadable(node("TranslationBox")), 28);
+    for (const char* part : {"play_btn", "bar_content", "leave_ui", "resume_ui"}) {
+      EXPECT_GT(expectReadable(node(part)), 0) << part;
+    }
+  }
+}
+
+TEST_F(LanguagesTest, APickRewritesTheStartPageButNotTheDialogs) {
+  launch();
+  pick("de");
+  EXPECT_EQ(textOf("play_btn.txt"), "SPIELEN");
+  EXPECT_EQ(textOf("TranslationBox.locBox.txt"), "DEUTSCH");
+  EXPECT_EQ(textOf("leave_ui.leaveui_yes.yes"), "YES");
+  EXPECT_FALSE(grid().visible);
+}
+
+TEST_F(LanguagesTest, TheGridOpensInTwoTicksAndClosesInThree) {
+  launch();
+  move(centreOf("TranslationBox.locBox.flag"));
+  tick(2);
+  EXPECT_EQ(grid().alpha, 1);
+  EXPECT_EQ(grid().bounds().united(kStageBox), kStageBox);
+  move({900, 300});
+  tick(2);
+  EXPECT_TRUE(grid().visible);
+  tick();
+  EXPECT_FALSE(grid().visible);
+}
+
+}  // namespace
+}  // namespace saporia

@@ -54,6 +54,8 @@ void Game::stop() {
 
 Stage& Game::stage() { return run_->stage; }
 
+const BootUp& Game::startUp() const { return run_->startUp; }
+
 void Game::tick() { stage().tick(); }
 
 void Game::open(int recipe, int level) {

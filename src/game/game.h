@@ -8,6 +8,8 @@
 
 namespace saporia {
 
+class BootUp;
+
 class Game {
  public:
   // `platform` must outlive the game. The same seed and the same input give the same run.
@@ -22,6 +24,8 @@ class Game {
 
   // --- While it runs
   Stage& stage();
+  // The consent state.
+  const BootUp& startUp() const;
   void tick();
   // Goes straight to a level, from wherever the game is. Throws `std::out_of_range` if no recipe has such a level.
   void open(int recipe, int level);

@@ -26,7 +26,8 @@ class HttpTest : public StageTest {
 };
 
 TEST(Url, EncodesAllThatCouldChangeAQuery) {
-  EXPECT_EQ(encodedQuery({{"str_keys", "a-Z._~,9"}, {"a&b", "c=d #é\n"}}), "str_keys=a-Z._~,9&a%26b=c%3Dd%20%23%C3%A9%0A");
+  EXPECT_EQ(encodedQuery({{"str_keys", "a-Z._~,9"}, {"a&b", "c=d #é\n"}}),
+            "str_keys=a-Z._~,9&a%26b=c%3Dd%20%23%C3%A9%0A");
 }
 
 TEST_F(HttpTest, GetsPostsAndFollowsRedirects) {

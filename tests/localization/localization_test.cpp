@@ -14,7 +14,9 @@ class LocalizationTest : public StageTest {
     stores.closeAll();
     return {log, stores, deviceLanguage, findAssetDirectory() + "/strings/game"};
   }
-  TextField& addField(Rect area, double size = 20) { return root.make<TextField>("txt", area, TextStyle{.size = size}); }
+  TextField& addField(Rect area, double size = 20) {
+    return root.make<TextField>("txt", area, TextStyle{.size = size});
+  }
 
   MemoryFiles files;
   ObjectStores stores{files, log};
@@ -27,8 +29,8 @@ TEST_F(LocalizationTest, ReadsATableAndFallsBackOnTheReserve) {
   dictionary.parseAndFillDic(
       "\xEF\xBB\xBFTOP=a=b\\c\r\nA=b\r\nB=bc\r\nEMPTY=\r\n//C=no\r\n D=no\r\nno sign\r\nTWO=1\r\nTWO=2\nLAST=play");
   const std::pair<const char*, const char*> kTexts[] = {
-      {"TOP", "a=b\nc"}, {"A", ""}, {"B", "bc"}, {"EMPTY", "reserve"}, {"OTHER", "reserve"},
-      {"//C", ""}, {" D", ""}, {"TWO", "2"}, {"LAST", "play"}, {"OLD", ""}};
+      {"TOP", "a=b\nc"}, {"A", ""},  {"B", "bc"},  {"EMPTY", "reserve"}, {"OTHER", "reserve"},
+      {"//C", ""},       {" D", ""}, {"TWO", "2"}, {"LAST", "play"},     {"OLD", ""}};
   for (const auto& [key, text] : kTexts) EXPECT_EQ(dictionary.getTxt(key), text) << key;
 }
 
@@ -40,8 +42,11 @@ TEST(Case, IsChangedInEveryAlphabet) {
 }
 
 TEST_F(LocalizationTest, TheFirstStartFollowsTheDeviceAndLaterOnesTheStore) {
-  const std::array<const char*, 3> kStarts[] = {{"en", "en_uk", "en_uk"}, {"zh-TW", "zh", "zh"}, {"ar", "ar", "ar"},
-                                                {"no", "nb", "nb"}, {"xx", "en_us", "en_uk"}};
+  const std::array<const char*, 3> kStarts[] = {{"en", "en_uk", "en_uk"},
+                                                {"zh-TW", "zh", "zh"},
+                                                {"ar", "ar", "ar"},
+                                                {"no", "nb", "nb"},
+                                                {"xx", "en_us", "en_uk"}};
   for (const auto& [device, first, second] : kStarts) {
     files.remove("stores/localization.json");
     EXPECT_EQ(startOn(device).language().iconLabel, first);

@@ -4,8 +4,9 @@ namespace saporia {
 namespace {
 
 TEST_F(PopupTest, PicturesAndButtonsTakeTheirProperties) {
-  show("pic_a:{ width:'50', height:'0', defPic:'BmpBgDark', color:'#FF8000' }, pic_b:{ defPic:'tomato' },"
-       " btn_a:{ bg.defPic:'BmpFlagUp', bg.frameS:'2', textColor:'0x102030' }");
+  show(
+      "pic_a:{ width:'50', height:'0', defPic:'BmpBgDark', color:'#FF8000' }, pic_b:{ defPic:'tomato' },"
+      " btn_a:{ bg.defPic:'BmpFlagUp', bg.frameS:'2', textColor:'0x102030' }");
   EXPECT_EQ(node("pic_a").localBounds(), (Rect{0, 0, 50, 100}));
   EXPECT_EQ(node("pic_a").effects.multiply, Colour{0xFF8000});
   EXPECT_TRUE(node("pic_b").drawing().empty());
@@ -33,9 +34,9 @@ TEST_F(PopupTest, AgesAreEnteredAndValidated) {
     const char* shown;
     const char* ageAndValidity;
   };
-  const Press kPresses[] = {{"agebtns9_a", "bb", "", "0 0"}, {"agebtns9_a", "b0", "0", "0 0"},
-                            {"agebtns9_a", "b7", "07", "7 1"}, {"agebtns9_a", "b1", "07", "7 1"},
-                            {"agebtns9_a", "bb", "0", "0 0"}, {"agebtns20_a", "b12", "7", "7 1"},
+  const Press kPresses[] = {{"agebtns9_a", "bb", "", "0 0"},      {"agebtns9_a", "b0", "0", "0 0"},
+                            {"agebtns9_a", "b7", "07", "7 1"},    {"agebtns9_a", "b1", "07", "7 1"},
+                            {"agebtns9_a", "bb", "0", "0 0"},     {"agebtns20_a", "b12", "7", "7 1"},
                             {"agebtns20_a", "b1", "18+", "18 1"}, {"agebtns20_a", "bb", "", "0 0"}};
   for (const auto& [element, key, shown, ageAndValidity] : kPresses) {
     tap(element + "." + key);

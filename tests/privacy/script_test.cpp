@@ -10,7 +10,8 @@ std::string listed(const std::vector<ScriptEntry>& entries) {
 }
 
 TEST(ScriptParser, FindsNamesAndBodies) {
-  EXPECT_EQ(listed(quotedEntries("a:'1; [x]',b:  '2'\tc:d:'3', e :'4',\nf:'5', g:'open")), "a=1; [x]|b=2|c=3|=4|\nf=5|");
+  EXPECT_EQ(listed(quotedEntries("a:'1; [x]',b:  '2'\tc:d:'3', e :'4',\nf:'5', g:'open")),
+            "a=1; [x]|b=2|c=3|=4|\nf=5|");
   EXPECT_EQ(listed(parseObj("} a:{ b:{'}' }, c:{} d:{")), "a= b:{'}' |c=|");
   EXPECT_EQ(sectionsOf("a:'my popup_group', popup_group:{}").parameters, "a:'my ");
 }
@@ -57,8 +58,9 @@ TEST_F(PopupTest, ValuesAreStoredOnlyOnceSavedAndComeBackAsTheyWere) {
 }
 
 TEST_F(PopupTest, CommandsAfterAGotoActOnTheNewPopup) {
-  parse("popup_group:{ a:{ btn_x:{ onPress:'goto=nowhere; int_stayed=btn_x.clicked; goto=b; btn_x.x=40;' } },"
-        " b:{ btn_x:{ visible:'false', onPress:'goto=privacy;', onEf:'if (btn_x.clicked==true) [goto=game;];' } } }");
+  parse(
+      "popup_group:{ a:{ btn_x:{ onPress:'goto=nowhere; int_stayed=btn_x.clicked; goto=b; btn_x.x=40;' } },"
+      " b:{ btn_x:{ visible:'false', onPress:'goto=privacy;', onEf:'if (btn_x.clicked==true) [goto=game;];' } } }");
   tap("btn_x");
   EXPECT_EQ(valueOf("int_stayed"), "1");
   EXPECT_EQ(node("btn_x").x, 40);
@@ -71,7 +73,9 @@ TEST_F(PopupTest, CommandsAfterAGotoActOnTheNewPopup) {
 }
 
 TEST_F(PopupTest, AnUnlistedPathIsSkippedAndAFaultStopsItsList) {
-  show("odd_one:{ x:'1' }, txt_a:{ parent.x:'5', x:'NaN', y:'1e99' }, vec_a:{ onStart:'int_a=vec_a.width; int_b=1;', y:'3' }");
+  show(
+      "odd_one:{ x:'1' }, txt_a:{ parent.x:'5', x:'NaN', y:'1e99' }, vec_a:{ onStart:'int_a=vec_a.width; int_b=1;', "
+      "y:'3' }");
   run("this.parent.visible=false; txt_a.stage.x=1; int_c=txt_a.tf.width; txt_a.tf.text=1; int_d=1;");
   EXPECT_TRUE(rig.popups.visible);
   EXPECT_EQ(node("txt_a").position(), (Point{0, 10000}));

@@ -122,11 +122,14 @@ TEST_F(StartUpTest, NoScriptCanHoldTheGame) {
 }
 
 TEST_F(StartUpTest, AbsurdSizesCanStillBeDrawn) {
-  serveScript("scaleX:'1e9', scaleY:'1e9', curPopUp.scaleY:'1e9', popup_group:{ a:{"
-              " pic_a:{ defPic:'BmpBgHoney', width:'1e9', height:'1e9', scale:'1e9', color:'255', rotation:'30' },"
-              " vec_a:{ defPic:'VecBgBlue', width:'1e9', height:'1e9', scale:'1e9' },"
-              " txt_a:{ textSize:'1e9', scaleX:'1e9', text:'" + std::string(4000, 'W') + std::string(3000, '\n') + "W' },"
-              " txt_b:{ textSize:'1e9', scaleX:'1e9', scaleY:'1e9', text:'WWWW', onPress:'goto=game;' } } }");
+  serveScript(
+      "scaleX:'1e9', scaleY:'1e9', curPopUp.scaleY:'1e9', popup_group:{ a:{"
+      " pic_a:{ defPic:'BmpBgHoney', width:'1e9', height:'1e9', scale:'1e9', color:'255', rotation:'30' },"
+      " vec_a:{ defPic:'VecBgBlue', width:'1e9', height:'1e9', scale:'1e9' },"
+      " txt_a:{ textSize:'1e9', scaleX:'1e9', text:'" +
+      std::string(4000, 'W') + std::string(3000, '\n') +
+      "W' },"
+      " txt_b:{ textSize:'1e9', scaleX:'1e9', scaleY:'1e9', text:'WWWW', onPress:'goto=game;' } } }");
   launch();
   ASSERT_TRUE(showing(inPopup("txt_b")));
   host().draw();

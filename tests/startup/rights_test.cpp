@@ -9,7 +9,8 @@ class RightsTest : public StartUpTest {
   void launchWith(const std::string& commands) {
     host().game().stop();
     platform().files.remove("stores/kelEU.json");
-    serveScript("onStart:'if (int_agree==null) [" + commands + " int_agree=1; btnMainConsent=1; goto=game;];', " + popups);
+    serveScript("onStart:'if (int_agree==null) [" + commands + " int_agree=1; btnMainConsent=1; goto=game;];', " +
+                popups);
     launch();
     tick(3);
   }
@@ -91,8 +92,9 @@ TEST_F(RightsTest, TheTrackingPromptIsShownOnlyWhereTheValuesAllowIt) {
 }
 
 TEST_F(RightsTest, ALaterRunKeepsTheAgeOfTheFirstAndClearsTheBusyFlag) {
-  popups = "popup_group:{ popup_parents_flag:{ ctrl_a:{"
-           " onStart:'int_coppa=1; int_fundingchoice=1; int_skip_fundingchoice=1; goto=game;' } } }";
+  popups =
+      "popup_group:{ popup_parents_flag:{ ctrl_a:{"
+      " onStart:'int_coppa=1; int_fundingchoice=1; int_skip_fundingchoice=1; goto=game;' } } }";
   launchWith("");
   ASSERT_TRUE(reachesStartPage());
   tapInCorner("btnCns");

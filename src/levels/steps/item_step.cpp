@@ -63,7 +63,7 @@ class Trip : public std::enable_shared_from_this<Trip> {
   std::string when_, await_;
   double handAbove_;
   std::optional<Spot> hand_;
-  std::vector<std::string> pickSounds_;
+  std::vector<std::string> pickSounds_, repickSounds_;  // the second only for a hand-back that flew home
   Playhead itemLook_, carriedLook_, start_, homeLook_, usedLook_;
   std::vector<Clip*> hides_;
   Drop drop_;
@@ -88,6 +88,7 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
       handAbove_(step["hand-above"].number()),
       hand_(reader.spot(step["hand"])),
       pickSounds_(reader.sounds(step["sound"])),
+      repickSounds_(reader.sounds(step["carry"] ? reader.withDefaults(Value(), "item")["sound"] : Value())),
       itemLook_(step["item-look"]),
       carriedLook_(step["look"]),
       start_(step["start"]),
@@ -110,11 +111,12 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
       dropped_(reader.read(step["dropped"])),
       work_(reader.read(step["then"])),
       home_(item_.position()) {
-  step.only({"item", "carry", "when", "pick", "hand-above", "raises", "sound", "item-look", "hides-item", "hides-shadow",
-             "hides", "carries", "look", "picked", "hand", "target", "needs", "station"},
+  step.only({"item", "carry", "when", "pick", "hand-above", "raises", "sound", "item-look", "hides-item",
+             "hides-shadow", "hides", "carries", "look", "picked", "hand", "target", "needs", "station"},
             {"drop", "start", "tilt-at", "shake-at", "turn", "undoable", "miss", "miss-look", "miss-shadow", "dropped",
              "then", "await", "used", "used-look", "return-from"});
-  if (drop_ != Drop::None && (!carried_ || rule_.targets.empty())) step.fail("a drop needs a carried clip and a target");
+  if (drop_ != Drop::None && (!carried_ || rule_.targets.empty()))
+    step.fail("a drop needs a carried clip and a target");
   if (carried_ && carried_ != &item_) carried_->visible = false;  // a proxy waits out of sight
 }
 
@@ -136,6 +138,7 @@ void Trip::pick() {
   if (hidesItem_) item_.visible = false;
   for (Clip* clip : hides_) clip->visible = false;
   itemLook_.apply(item_);
+  playSounds(top_.level, repickSounds_);
   take();
 }
 
@@ -215,7 +218,8 @@ Step tripOf(StepReader& reader, const Value& step, const Value& itemName, bool o
 Step readItem(StepReader& reader, const Value& step) {
   const Value pick = reader.withDefaults(step, "item")["pick"];
   if (!reader.withDefaults(Value(), "picks", pick.text())) pick.fail("unknown kind of pick '" + pick.text() + "'");
-  return tripOf(reader, reader.withDefaults(reader.withDefaults(step, "picks", pick.text()), "item"), step["item"], true);
+  return tripOf(reader, reader.withDefaults(reader.withDefaults(step, "picks", pick.text()), "item"), step["item"],
+                true);
 }
 
 Step readCarry(StepReader& reader, const Value& step) {

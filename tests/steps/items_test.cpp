@@ -24,6 +24,24 @@ TEST_F(StepTest, OnlyTheOfferedItemCanBePickedAndAMissFliesHome) {
   EXPECT_TRUE(showing("bgClip.item1.shadowobj"));
 }
 
+TEST_F(StepTest, PiecesAreTakenInAnyOrderAndOnlyOnce) {
+  open(5, 5);
+  pick("btt");
+  release();
+  bring("item1");
+  read(0.5);
+  ASSERT_TRUE(tickUntil([&] { return offered("item2"); }));
+  const Point third = centreOf("bgClip.item2.pic3");
+  press(third);
+  dropAt(centreOf("bgClip.bowl"));
+  EXPECT_FALSE(part("item2.pic3").visible);
+  EXPECT_TRUE(part("item2.pic1").visible && part("item2.pic2").visible);
+  EXPECT_EQ(part("bowl").frame(), 42);
+
+  press(third);
+  EXPECT_EQ(carried(), nullptr);
+}
+
 TEST_F(StepTest, ATiltCountsOnlyStrictlyInsideItsWindow) {
   open(1, 3);
   bring("item1");

@@ -1,5 +1,7 @@
 // One trip of a thing on the pointer: offered, picked, carried, dropped or poured, worked, and perhaps sent home.
 // A `carry` step, the hand-back of a tool or portion, is the same trip begun on the pointer.
+#include <ranges>
+
 #include "levels/steps/step.h"
 
 namespace saporia {
@@ -10,6 +12,15 @@ enum class Drop { Direct, Tilt, Shake, None };
 void showShadow(const Clip& item, bool shown) {
   for (const auto& child : item.children()) {
     if (child->name().starts_with("shadow")) child->visible = shown;
+  }
+}
+
+// Hides the topmost child that lies under a point of the stage.
+void hidePieceAt(const Clip& group, Point point) {
+  for (const auto& piece : group.children() | std::views::reverse) {
+    if (!piece->visible || !piece->covers(piece->toLocal(point))) continue;
+    piece->visible = false;
+    return;
   }
 }
 
@@ -71,7 +82,7 @@ class Trip : public std::enable_shared_from_this<Trip> {
   Clip* station_;  // none for whichever target was hit
   Point restAt_, returnFrom_;
   TiltStyle tilt_;
-  bool raises_, hidesItem_, hidesShadow_, missFliesHome_, shadowReturns_, returnsHome_;
+  bool raises_, inPieces_, hidesItem_, hidesShadow_, missFliesHome_, shadowReturns_, returnsHome_;
   Step picked_, dropped_, work_;
 
   Point home_;
@@ -102,6 +113,7 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
       returnFrom_(step["return-from"].point()),
       tilt_{step["turn"].number(), step["undoable"].flag()},
       raises_(step["raises"].flag(false)),
+      inPieces_(step["pieces"].flag(false)),
       hidesItem_(step["hides-item"].flag(false)),
       hidesShadow_(step["hides-shadow"].flag(true)),
       missFliesHome_(step["miss"].choice<int>({"stay", "home"}) == 1),
@@ -111,7 +123,7 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
       dropped_(reader.read(step["dropped"])),
       work_(reader.read(step["then"])),
       home_(item_.position()) {
-  step.only({"item", "carry", "when", "pick", "hand-above", "raises", "sound", "item-look", "hides-item",
+  step.only({"item", "carry", "when", "pick", "hand-above", "raises", "pieces", "sound", "item-look", "hides-item",
              "hides-shadow", "hides", "carries", "look", "picked", "hand", "target", "needs", "station"},
             {"drop", "start", "tilt-at", "shake-at", "turn", "undoable", "miss", "miss-look", "miss-shadow", "dropped",
              "then", "await", "used", "used-look", "return-from"});
@@ -129,13 +141,14 @@ void Trip::offer() {
   top_.checkAllTaken();
   if (raises_) item_.raise();
   top_.hand.showAt(Spot{&item_, {0, -handAbove_}}.in(top_.level));
-  top_.press.arm(item_, PressTarget::Glow::OnHover, then(&Trip::pick));
+  top_.press.arm(item_, inPieces_ ? PressTarget::Glow::No : PressTarget::Glow::OnHover, then(&Trip::pick));
 }
 
 void Trip::pick() {
   home_ = item_.position();
   if (hidesShadow_ && carried_ == &item_) showShadow(item_, false);
   if (hidesItem_) item_.visible = false;
+  if (inPieces_) hidePieceAt(item_, top_.level.stage().pointer().position());
   for (Clip* clip : hides_) clip->visible = false;
   itemLook_.apply(item_);
   playSounds(top_.level, repickSounds_);

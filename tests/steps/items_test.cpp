@@ -31,7 +31,7 @@ TEST_F(StepTest, PiecesAreTakenInAnyOrderAndOnlyOnce) {
   bring("item1");
   read(0.5);
   ASSERT_TRUE(tickUntil([&] { return offered("item2"); }));
-  const Point third = centreOf("bgClip.item2.pic3");
+  const Point third = centreOf("bgClip.item2.pic3") + Point{0, 30};  // clear of the two behind it
   press(third);
   dropAt(centreOf("bgClip.bowl"));
   EXPECT_FALSE(part("item2.pic3").visible);

@@ -51,7 +51,7 @@ class Clips : public StageTest {
 
 TEST_F(Clips, EveryClassLoadsWithItsSoundsAndRunsAllItsFrames) {
   for (const char* name : {"item8", "item9"}) level.make<Clip>(name);
-  EXPECT_EQ(assets.clips.classes().size(), 192U);
+  EXPECT_EQ(assets.clips.classes().size(), 193U);
   for (const auto& entry : assets.clips.classes()) {
     Clip& clip = place(entry.first);
     for (int frame = 2; frame <= clip.frameCount(); ++frame) clip.gotoAndStop(frame);

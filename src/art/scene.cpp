@@ -144,8 +144,9 @@ void SceneBuilder::addPictures(Clip& clip, const Value& node) const {
 }
 
 void SceneBuilder::addText(Clip& clip, const Value& text) const {
-  text.only({"label", "field", "area", "size", "colour", "outline"});
+  text.only({"label", "field", "area", "size", "colour", "outline", "align"});
   TextStyle style{.size = text["size"].number(32), .colour = text["colour"].colour(kWhite)};
+  style.align = text["align"].choice({"left", "centre", "right"}, TextStyle::Align::Centre);
   if (text["outline"]) {
     style.outline = text["outline"].colour();
     style.outlineWidth = style.size / 9;

@@ -1,8 +1,9 @@
 #include "game/game.h"
 
+#include "ads/advert_services.h"
+#include "crosspromo/kel_vora.h"
 #include "game/content_check.h"
 #include "game/level_factory.h"
-#include "shell/idle_periphery.h"
 #include "shell/mainclass.h"
 #include "startup/boot_up.h"
 
@@ -15,6 +16,8 @@ struct Game::Run {
         loc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
         sharedLoc(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/game"),
         startUp(stage, platform, assets.pantry.props()),
+        crossPromotion(stage, platform, assets, startUp),
+        adverts(platform, assets, {loc, sharedLoc}, startUp, [this] { crossPromotion.hndNewWork(); }),
         shell(stage, {platform,
                       assets,
                       {loc, sharedLoc},
@@ -29,8 +32,8 @@ struct Game::Run {
   Localization loc;        // follows the language chooser
   Localization sharedLoc;  // the dialogs'; it keeps the language that the run started in
   BootUp startUp;
-  UnsupportedAdverts adverts;
-  IdleCrossPromotion crossPromotion;
+  KelVora crossPromotion;
+  AdvertServices adverts;
   Mainclass shell;
 };
 

@@ -40,7 +40,10 @@ Device::Device(const Settings& settings, const std::string& dataDirectory, Motio
       application_(stores_),
       consent_(application_),
       identifier_(application_, settings.advertisingId, settings.os == "IOS"),
-adverts_(settings.adverts == Settings::Adverts::All), reachability_(settings.networkUp()), rating_(stores_), appGroup_(stores_),
+      adverts_(settings.adverts == Settings::Adverts::All),
+      reachability_(settings.networkUp()),
+      rating_(stores_),
+      appGroup_(stores_),
       platform_{.settings = settings,
                 .system = factsOf(settings, motion),
                 .log = log,
@@ -50,8 +53,16 @@ adverts_(settings.adverts == Settings::Adverts::All), reachability_(settings.net
                 .pictures = pictures_,
                 .textMeasurer = textMeasurer_,
                 .observer = observer,
-.http = http_, .links = links_, .application = &application_, .consent = settings.adverts == Settings::Adverts::Off ? nullptr : &consent_,
-.identifier = settings.advertisingId.empty() ? nullptr : &identifier_,
-.adverts = settings.adverts == Settings::Adverts::Off ? nullptr : &adverts_, .reachability = &reachability_, .rating = settings.rating ? &rating_ : nullptr, .push = settings.push ? &push_ : nullptr, .appGroup = &appGroup_} {}
+                .http = http_,
+                .links = links_,
+                .application = &application_,
+                .consent = settings.adverts == Settings::Adverts::Off ? nullptr : &consent_,
+                .identifier = settings.advertisingId.empty() ? nullptr : &identifier_,
+                .adverts = settings.adverts == Settings::Adverts::Off ? nullptr : &adverts_,
+                .reachability = &reachability_,
+                .rating = settings.rating ? &rating_ : nullptr,
+                .push = settings.push ? &push_ : nullptr,
+                .appGroup = &appGroup_,
+                .extensions = &extensions_} {}
 
 }  // namespace saporia

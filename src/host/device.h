@@ -2,12 +2,12 @@
 // rest from its host.
 #pragma once
 
-#include "host/consent_stand_ins.h"
 #include "host/advert_stand_ins.h"
-#include "host/device_stand_ins.h"
-#include "host/rating_stand_in.h"
+#include "host/consent_stand_ins.h"
 #include "host/curl_http.h"
+#include "host/device_stand_ins.h"
 #include "host/disk_files.h"
+#include "host/rating_stand_in.h"
 #include "host/rendered_pictures.h"
 #include "platform/platform.h"
 #include "render/text.h"
@@ -32,11 +32,11 @@ class Device {
   ApplicationStandIn& application() { return application_; }
   ConsentStandIn& consent() { return consent_; }
   IdentifierStandIn& identifier() { return identifier_; }
-LinksStandIn& links() { return links_; }
-AdvertNetworkStandIn& adverts() { return adverts_; }
-ReachabilityStandIn& reachability() { return reachability_; }
-RatingStandIn& rating() { return rating_; }
-PushStandIn& push() { return push_; }
+  LinksStandIn& links() { return links_; }
+  AdvertNetworkStandIn& adverts() { return adverts_; }
+  ReachabilityStandIn& reachability() { return reachability_; }
+  RatingStandIn& rating() { return rating_; }
+  PushStandIn& push() { return push_; }
 
  private:
   DiskFiles files_;
@@ -47,12 +47,13 @@ PushStandIn& push() { return push_; }
   ApplicationStandIn application_;
   ConsentStandIn consent_;
   IdentifierStandIn identifier_;
-LinksStandIn links_;
-AdvertNetworkStandIn adverts_;
-ReachabilityStandIn reachability_;
-RatingStandIn rating_;
-PushStandIn push_;
-AppGroupStandIn appGroup_;
+  LinksStandIn links_;
+  AdvertNetworkStandIn adverts_;
+  ReachabilityStandIn reachability_;
+  RatingStandIn rating_;
+  PushStandIn push_;
+  AppGroupStandIn appGroup_;
+  ExtensionsStandIn extensions_;
   Platform platform_;
 };
 

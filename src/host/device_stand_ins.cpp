@@ -8,6 +8,16 @@ namespace {
 
 constexpr double kAwayMilliseconds = 2000;  // time enough for a browser to take the focus
 
+class ContextStandIn : public NativeContext {
+ public:
+  std::optional<std::string> call(const std::string& function, const std::string& /*argument*/) override {
+    if (function == "isSupported") return "true";
+    if (function == "implementation") return "stand-in";
+    if (function == "version") return "1";
+    return std::nullopt;
+  }
+};
+
 }  // namespace
 
 void LinksStandIn::launch(Stage& stage, const std::string& url) {
@@ -42,11 +52,16 @@ bool AppGroupStandIn::setValue(const std::string& key, const std::string& value)
   return store.flush();
 }
 
+std::unique_ptr<NativeContext> ExtensionsStandIn::createContext(const std::string&) {
+  return std::make_unique<ContextStandIn>();
+}
+
 void PushStandIn::requestAuthorisation(const Scope& owner) {
-  askOnCard(owner, {"pushPrompt", "Allow notifications?", "May this game send you notifications?"}, [this](bool accepted) {
-    answer = accepted ? Authorisation::Authorised : Authorisation::Denied;
-    authorisationChanged.emit();
-  });
+  askOnCard(owner, {"pushPrompt", "Allow notifications?", "May this game send you notifications?"},
+            [this](bool accepted) {
+              answer = accepted ? Authorisation::Authorised : Authorisation::Denied;
+              authorisationChanged.emit();
+            });
 }
 
 void PushStandIn::registerDevice(const Scope& owner) {

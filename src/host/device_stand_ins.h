@@ -1,9 +1,10 @@
-// What a computer has in place of a phone's links, reachability, app group and push notifications. Tests may set the
-// public members.
+// What a computer has in place of a phone's links, reachability, app group, native extensions and push notifications.
+// Tests may set the public members.
 #pragma once
 
 #include "platform/app_group.h"
 #include "platform/links.h"
+#include "platform/native_extensions.h"
 #include "platform/object_store.h"
 #include "platform/push_service.h"
 #include "platform/reachability.h"
@@ -50,6 +51,12 @@ class AppGroupStandIn : public AppGroupService {
  private:
   ObjectStores& stores_;
   std::string group_;
+};
+
+// Every extension is there, and knows its own name and version but no device identifier.
+class ExtensionsStandIn : public NativeExtensions {
+ public:
+  std::unique_ptr<NativeContext> createContext(const std::string& id) override;
 };
 
 // The question is the card "pushPrompt", with the buttons "refuse" and "accept". Tests emit `notification`.

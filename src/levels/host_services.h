@@ -15,10 +15,9 @@ class RewardedAdverts {
   virtual ~RewardedAdverts() = default;
 
   virtual bool isSupported() const = 0;
-  // Answered by `failedLoad`, perhaps before the call returns, or by `rewardedClosed`; by neither while the
-  // application is in the background.
+  // Answered by `failedLoad`, perhaps before the call returns, or by `rewardedClosed`.
   virtual void showRewardAd() = 0;
-  // True from a granted reward until the next rewarded advert opens, also through later failures.
+  // True from a granted reward until the next request.
   virtual bool didReceiveReward() const = 0;
   // Shows or hides the advert banner.
   virtual void setVisibility(bool visible) = 0;

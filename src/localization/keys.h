@@ -20,6 +20,7 @@ inline constexpr std::string_view IDS_TR_RESUME_THE_GAME = "IDS_TR_RESUME_THE_GA
 inline constexpr std::string_view IDS_TR_YES = "IDS_TR_YES";
 inline constexpr std::string_view IDS_TR_NO = "IDS_TR_NO";
 inline constexpr std::string_view IDS_TR_OK = "IDS_TR_OK";
+inline constexpr std::string_view IDS_TR_NETWORK_CONNECTION_FAILED = "IDS_TR_NETWORK_CONNECTION_FAILED";
 inline constexpr std::string_view IDS_TR_RATE_US = "IDS_TR_RATE_US";
 inline constexpr std::string_view IDS_TR_RATE_AND_COMMENT = "IDS_TR_RATE_AND_COMMENT";
 inline constexpr std::string_view IDS_TR_RATE_NOW = "IDS_TR_RATE_NOW";

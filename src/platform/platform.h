@@ -3,17 +3,18 @@
 
 #include "platform/advert_network.h"
 #include "platform/app_group.h"
-#include "platform/links.h"
-#include "platform/push_service.h"
-#include "platform/rating_service.h"
-#include "platform/reachability.h"
 #include "platform/audio.h"
 #include "platform/consent_services.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/links.h"
+#include "platform/native_extensions.h"
 #include "platform/object_store.h"
 #include "platform/observer.h"
 #include "platform/pictures.h"
+#include "platform/push_service.h"
+#include "platform/rating_service.h"
+#include "platform/reachability.h"
 #include "platform/settings.h"
 #include "stage/text_field.h"
 
@@ -46,11 +47,12 @@ struct Platform {
   ApplicationServices* application = nullptr;
   ConsentService* consent = nullptr;
   IdentifierService* identifier = nullptr;
-AdvertNetwork* adverts = nullptr;
-Reachability* reachability = nullptr;
-RatingService* rating = nullptr;
-PushService* push = nullptr;
-AppGroupService* appGroup = nullptr;
+  AdvertNetwork* adverts = nullptr;
+  Reachability* reachability = nullptr;
+  RatingService* rating = nullptr;
+  PushService* push = nullptr;
+  AppGroupService* appGroup = nullptr;
+  NativeExtensions* extensions = nullptr;
 };
 
 }  // namespace saporia

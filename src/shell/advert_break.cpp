@@ -14,7 +14,7 @@ void AdvertBreak::take(const Action& then) {
       then();
     });
   }
-  adverts_.showInterstitialAd(true);
+  adverts_.showInterstitialAd();
 }
 
 }  // namespace saporia

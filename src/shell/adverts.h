@@ -27,7 +27,7 @@ class Adverts : public RewardedAdverts {
   virtual void init(ShellServices& shell) = 0;
 
   // Always answered by `screenDismissed` or `failedLoad`, perhaps before the call returns.
-  virtual void showInterstitialAd(bool waitingOverlay) = 0;
+  virtual void showInterstitialAd() = 0;
   // None where adverts are not supported.
   virtual RatingPrompt* rateBox() = 0;
 

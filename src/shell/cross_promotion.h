@@ -26,7 +26,7 @@ class CrossPromotion {
 
   virtual void showMoreGamesApp() = 0;
   virtual void showInterstitialAds() = 0;
-  // Takes the house banner from where it is and draws it inside `holder`.
+  // Takes the house banner from where it is and draws it inside `holder`, as its child "houseBanner".
   virtual void show(Node& holder, const BannerLayout& layout) = 0;
   // Fills the clip's `box` with a house banner for as long as the clip is on the stage. It may not be there yet.
   virtual void makeKelvora(Clip& place) = 0;

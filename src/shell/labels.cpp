@@ -29,6 +29,9 @@ constexpr Label kLabels[] = {
     {"no", IDS_TR_NO, 1, Case::Up, true},
     {"resume", IDS_TR_RESUME_THE_GAME, 1, Case::UpFirst, true},
     {"ok", IDS_TR_OK, 1, Case::Up, true},
+    {"advert-loading", IDS_TR_LOADING, 1, Case::Up, true},
+    {"please-wait", IDS_TR_PLEASE_WAIT, 1, Case::No, true},
+    {"no-network", IDS_TR_NETWORK_CONNECTION_FAILED, 5, Case::Up, true},
 };
 
 }  // namespace

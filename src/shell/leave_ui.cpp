@@ -37,6 +37,7 @@ LeaveUi::LeaveUi(Stage& stage, const SceneBuilder& builder, const Value& scene, 
     close();
     sound_.activateSound(true);
   });
+  eachTick([this] { child("leave_ui.title").visible = child("resume_ui.title").visible = !find("houseBanner"); });
 
   stage.keyDown.connect(*this, "keyDown", [this](KeyEvent& event) { keyDown(event); });
   stage.deactivated.connect(*this, "deactivate", [this](Event&) { deactivate(); });

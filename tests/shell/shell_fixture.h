@@ -6,8 +6,8 @@
 #include "content/asset_directory.h"
 #include "host/device.h"
 #include "host/recorder.h"
-#include "shell/idle_periphery.h"
 #include "shell/mainclass.h"
+#include "support/idle_periphery.h"
 #include "support/scratch_directory.h"
 #include "support/stage_fixture.h"
 
@@ -27,7 +27,7 @@ struct FakeRatingPrompt : RatingPrompt {
 
 struct FakeAdverts : UnsupportedAdverts {
   bool isSupported() const override { return supported; }
-  void showInterstitialAd(bool) override { ++interstitials; }
+  void showInterstitialAd() override { ++interstitials; }
   void showRewardAd() override {
     ++rewardRequests;
     if (!rewardLoaded) failedLoad.emit();

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
       std::cout << request.method << ' ' << request.target << ' ' << request.body << std::endl;
     });
     saporia::addPrivacyRoutes(server);
+    saporia::addPromotionRoutes(server);
     std::cout << "serving " << server.address() << std::endl;
     pause();
   } catch (const std::exception& error) {

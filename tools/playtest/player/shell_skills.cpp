@@ -6,7 +6,9 @@ namespace saporia {
 namespace {
 
 // The buttons that close a dialog without agreeing to anything.
-constexpr std::string_view kWaysOut[] = {"leaveui_no", "resume_ui", "close_btn", "refuse"};
+constexpr std::string_view kWaysOut[] = {"leaveui_no", "resume_ui", "close_btn", "refuse",
+                                         "later",      "okBtn",     "btnClose"};
+constexpr int kLongestAdvert = 30 * kTicksPerSecond;
 
 }  // namespace
 
@@ -18,6 +20,13 @@ bool dismissDialog(const Senses& senses, Hands& hands) {
   };
   return std::ranges::any_of(Senses::all(senses.stage(), isWayOut),
                              [&](const Seen& button) { return senses.reach(button) && hands.tap(button); });
+}
+
+bool watchAdvert(const Senses& senses, Hands& hands) {
+  if (!senses.showing("advert")) return false;
+  const Seen bar = senses.showing("advert.progress.bar");
+  hands.waitUntil([&bar] { return !bar || bar->scaleX >= 1; }, kLongestAdvert);
+  return hands.tap(senses.showing("advert.close"));
 }
 
 bool pressPlay(const Senses& senses, Hands& hands) {

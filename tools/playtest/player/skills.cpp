@@ -5,6 +5,7 @@ namespace saporia {
 std::vector<Skill> allSkills(int recipe) {
   return {
       {"dismiss a dialog", dismissDialog},
+      {"watch an advert", watchAdvert},
       {"press play", pressPlay},
       {"choose the recipe",
        [recipe](const Senses& senses, Hands& hands) { return chooseRecipe(senses, hands, recipe); }},

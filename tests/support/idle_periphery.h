@@ -28,7 +28,7 @@ class UnsupportedAdverts : public Adverts {
  public:
   void init(ShellServices&) override {}
   bool isSupported() const override { return false; }
-  void showInterstitialAd(bool) override { failedLoad.emit(); }
+  void showInterstitialAd() override { failedLoad.emit(); }
   void showRewardAd() override { failedLoad.emit(); }
   bool didReceiveReward() const override { return false; }
   void setVisibility(bool) override {}

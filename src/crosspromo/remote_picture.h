@@ -1,0 +1,33 @@
+// A picture that comes from a web address. It is empty until a download succeeds; bytes that are no picture, or a
+// picture of absurd size, count as a failed download.
+#pragma once
+
+#include "crosspromo/promo_setup.h"
+
+namespace saporia {
+
+class RemotePicture {
+ public:
+  enum class Kind { Icon, Large };
+
+  RemotePicture(const PromoSetup& setup, Kind kind) : setup_(setup), kind_(kind), download_(setup.stage) {}
+
+  // Gives up the download before it, if that is still running. `arrived` gets the file's bytes.
+  void download(const std::string& url, std::function<void(const std::string& bytes)> arrived);
+  // Takes the picture from a cached file, and tells whether that held one.
+  bool decode(std::string_view bytes);
+
+  bool loaded() const { return bitmap_ != nullptr; }
+  // Stretched over the box, or at its own size; nothing until it is loaded.
+  Drawing drawnIn(const Rect& box) const { return loaded() ? Drawing{{Image{bitmap_, box}}} : Drawing{}; }
+  Drawing drawn() const;
+  std::string asPng() const { return setup_.platform.pictures.encodePng(*bitmap_); }
+
+ private:
+  const PromoSetup& setup_;
+  Kind kind_;
+  Scope download_;
+  std::shared_ptr<const Bitmap> bitmap_;
+};
+
+}  // namespace saporia

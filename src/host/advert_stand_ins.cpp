@@ -34,7 +34,8 @@ void AdvertStandIn::show(const Scope& owner) {
 }
 
 void AdvertStandIn::putUpCard(const Scope& owner) {
-  const char* text = rewards_ ? "Wait until the bar is full to earn your reward." : "On a phone, an advert is shown here.";
+  const char* text =
+      rewards_ ? "Wait until the bar is full to earn your reward." : "On a phone, an advert is shown here.";
   Node& card = showCard(owner, {"advert", "Advert", text, {{"close", "Close", [this] { dismissed.emit(); }}}});
   const auto backCloses = [this, &card](KeyEvent& event) {
     event.stopped = event.defaultPrevented = true;
@@ -47,12 +48,14 @@ void AdvertStandIn::putUpCard(const Scope& owner) {
 }
 
 void AdvertStandIn::earnReward(Node& card) {
-  const auto barOf = [](Colour colour) { return Drawing{{Shape{.box = {0, 0, kBar.width, kBar.height}, .corner = 8, .fill = colour}}}; };
+  const auto barOf = [](Colour colour) {
+    return Drawing{{Shape{.box = {0, 0, kBar.width, kBar.height}, .corner = 8, .fill = colour}}};
+  };
   Node& track = card.make("progress");
   track.moveTo({kBar.x, kBar.y});
-  track.setDrawing(barOf({0xD5DBE3}));
+  track.setDrawing(barOf({0xF3DCB4}));
   Node& bar = track.make("bar");
-  bar.setDrawing(barOf({0x4CAF50}));
+  bar.setDrawing(barOf({0xFF9F1F}));
   bar.scaleX = 0;
   card.tween(bar, kSecondsToReward, {.scaleX = 1, .ease = Ease::Linear}, [this, &card] {
     card.child<TextField>("text").setText("You have earned your reward!");

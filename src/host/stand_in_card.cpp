@@ -8,7 +8,11 @@ namespace {
 
 constexpr Rect kCard{250, 194, 780, 380};
 constexpr double kPadding = 36, kButtonGap = 20, kButtonHeight = 72;
-constexpr Colour kInk{0x2B3440}, kAccent{0x2F7DD1};
+constexpr Colour kInk{0x8A4606}, kGreenInk{0x24661A};
+
+Mark rounded(Rect box, double corner, Colour top, Colour bottom, Colour outline) {
+  return {Shape{.box = box, .corner = corner, .fill = top, .fillBottom = bottom, .stroke = outline, .strokeWidth = 4}};
+}
 
 void write(Node& parent, std::string name, const std::string& text, Rect area, Colour colour, TextFit fit) {
   auto& field = parent.make<TextField>(std::move(name), area, TextStyle{.colour = colour});
@@ -22,19 +26,20 @@ Node& showCard(const Scope& owner, const StandInCard& card) {
   Node& cover = owner.stage().root().make(card.name);
   cover.input = Input::Shield;
   cover.eachTick([&cover] { cover.raise(); });
-  cover.setDrawing(
-      {{Shape{.box = kStageBox, .fill = {0, 0.6}}}, {Shape{.box = kCard, .corner = 24, .fill = Colour{0xF7F8FA}}}});
+  cover.setDrawing({{Shape{.box = kStageBox, .fill = {0, 0.6}}},
+                    rounded(kCard.grown(16), 40, {0xF5C684}, {0xDC9A55}, kInk),
+                    rounded(kCard, 26, {0xFFFDF6}, {0xFFEFCF}, {0xA8642A})});
   const Rect inner = kCard.grown(-kPadding);
-  write(cover, "title", card.title, {inner.x, inner.y, inner.width, 70}, kInk, {34, 1});
-  write(cover, "text", card.text, {inner.x, inner.y + 70, inner.width, 150}, kInk, {24, 4});
+  write(cover, "title", card.title, {inner.x, inner.y, inner.width, 70}, kInk, {42, 1});
+  write(cover, "text", card.text, {inner.x, inner.y + 70, inner.width, 150}, kInk, {28, 4});
 
   const double pitch = (inner.width + kButtonGap) / static_cast<double>(card.buttons.size());
   Rect box{inner.x, inner.bottom() - kButtonHeight, pitch - kButtonGap, kButtonHeight};
   for (const StandInCard::Button& each : card.buttons) {
     Node& button = cover.make(each.name);
     button.handCursor = true;
-    button.setDrawing({{Shape{.box = box, .corner = 16, .fill = kAccent}}});
-    write(button, "txt", each.label, box.grown(-6), kWhite, {26, 2});
+    button.setDrawing({rounded(box, 30, {0x6CC651}, {0x3F9E2B}, kGreenInk)});
+    write(button, "txt", each.label, Rect::around(box.centre(), box.width - 30, box.height - 8), kWhite, {26, 2});
     button.on(Pointer::Click, cover, "choose", [&cover, alive = owner.lifetime(), chosen = each.chosen](PointerEvent&) {
       cover.remove();
       if (!alive.expired()) chosen();

@@ -1,0 +1,118 @@
+#include "crosspromo/promo_fixture.h"
+#include "platform/prefixed_text.h"
+
+namespace saporia {
+namespace {
+
+class MoreGamesTest : public PromoTest {
+ protected:
+  static constexpr const char* kCache = "documents/halvery/moreApps/";
+
+  void open(int games) {
+    answerWith(authentication(games));
+    connect();
+    promo().showMoreGamesApp();
+  }
+  void reauthenticate(const Json& answer) {
+    answerWith(answer);
+    exchange(180);
+    promo().hndNewWork();
+    exchange(2);
+  }
+  void fling(double from, double to) {
+    stage().press({600, from});
+    stage().move({600, to});
+    tick();
+    stage().release();
+    tick(90);
+  }
+  std::optional<std::string> cachedKeys() { return readPrefixedText(files(), kCache + std::string("list_ownkey.jsn")); }
+};
+
+TEST(GameInfo, DatesAreComparedDigitByDigitAndKeysAreTwoIntegers) {
+  EXPECT_TRUE(isNewVersion("10:00", "09:59") && isNewVersion("9", "10") && isNewVersion("11", "1"));
+  EXPECT_FALSE(isNewVersion("10:00", "10-00") || isNewVersion("", "1") || isNewVersion("10", "9"));
+  EXPECT_EQ(folderOfKey("12_-345"), "12/-345/");
+  for (const char* key : {"", "12", "_", "1_2_3", ".._..", "1_2/.."}) EXPECT_EQ(folderOfKey(key), "") << key;
+}
+
+TEST_F(MoreGamesTest, TheListOpensFromItsCacheAfterARestartAndSkipsWhatIsDamaged) {
+  open(3);
+  EXPECT_TRUE(showing("moreGames.list.button0.loadingCircle"));
+  exchange(70);
+  EXPECT_FALSE(showing("moreGames.list.button0.loadingCircle"));
+
+  server.serve("/index.php", {.status = 500});
+  writePrefixedText(files(), kCache + std::string("5/2/info.jsn"), "{\"campaign_id\":");
+  files().write(kCache + std::string("5/3/ico.ibm"), "no picture");
+  connect();
+  promo().showMoreGamesApp();
+  EXPECT_EQ(listed(), (Names{"Game 1", "Game 3"}));
+  EXPECT_FALSE(showing("moreGames.list.button0.loadingCircle"));
+  EXPECT_TRUE(showing("moreGames.list.button1.loadingCircle"));
+  exchange(35);
+  EXPECT_FALSE(showing("moreGames.list.button1.loadingCircle"));
+}
+
+TEST_F(MoreGamesTest, AMergeKeepsPlacesAndTakesOnlyEntriesWithANewIconOrBadge) {
+  open(3);
+  Json answer = authentication(4);
+  Json& games = answer["moreapps"]["games"];  // `total` will be one too many
+  games[0]["title"] = "Only renamed";
+  games[1].update({{"title", "Now featured"}, {"featured", 1}});
+  games = Json::array({games[3], games[1], games[0]});
+  reauthenticate(answer);
+  EXPECT_EQ(listed(), (Names{"Game 1", "Now featured", "Game 3", "Game 4"}));
+  EXPECT_EQ(cachedKeys(), "5_4,5_2,5_1");
+
+  reauthenticate(authentication(0));
+  promo().showMoreGamesApp();
+  EXPECT_FALSE(showing("moreGames"));
+  EXPECT_EQ(cachedKeys(), "");
+  EXPECT_EQ(events, Names{"moreAppsDismissed"});
+}
+
+TEST_F(MoreGamesTest, AnIconThatFailsIsTriedEverLater) {
+  Json answer = authentication(1);
+  answer["moreapps"]["games"][0]["icon_url"] = server.address() + "/gone";
+  answerWith(answer);
+  connect();
+  exchange(30 + 30 + 60 + 5);
+  EXPECT_EQ(server.requests("/gone").size(), 3);
+}
+
+TEST_F(MoreGamesTest, ScrollingStopsAtBothEndsWithNoBlankRowsAndIsNoClick) {
+  for (const int games : {6, 7, 12, 25}) {
+    SCOPED_TRACE(games);
+    open(games);
+    fling(700, 100);
+    EXPECT_EQ(listed().back(), "Game " + std::to_string(games));
+    EXPECT_EQ(listed().size(), std::min(games, 7));
+    EXPECT_FALSE(showing("moreGames.btnDown"));
+    EXPECT_EQ(showing("moreGames.btnUp"), games > 8);
+    fling(110, 700);
+    EXPECT_DOUBLE_EQ(node("moreGames.list").y, 116 * 0.8);
+    fling(150, 155);
+    EXPECT_EQ(events, Names{});
+  }
+}
+
+TEST_F(MoreGamesTest, AHeldArrowScrollsAndTheBackKeyOnlyClosesTheScreenWhichKeepsItsPlace) {
+  open(25);
+  int keysSeenByTheShell = 0;
+  stage().keyDown.connect(run->game, "count", [&](KeyEvent&) { ++keysSeenByTheShell; });
+  stage().press(node("moreGames.btnDown").bounds().centre());
+  tick(12);
+  stage().key(Key::Back);
+  stage().release();
+  EXPECT_EQ(keysSeenByTheShell, 0);
+  stage().key(Key::Back);
+  EXPECT_EQ(keysSeenByTheShell, 1);
+
+  promo().showMoreGamesApp();
+  tick(5);
+  EXPECT_EQ(listed().front(), "Game 4");
+}
+
+}  // namespace
+}  // namespace saporia

@@ -8,7 +8,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 TEST_F(PromoTest, AllTenRequestsCarryTheirFieldsInOrder) {
-  const std::string device = "device_id=my%20id%261", lists = "key=ownkey&installed_games=ownkey&age=PG";
+  const std::string deviceId = "device_id=my%20id%261", lists = "key=ownkey&installed_games=ownkey&age=PG";
   connect();
   EXPECT_EQ(sent("getAuth/index"),
             Names{"key=ownkey&install=true&udid=my%20id%261&instantiate=true&installed_games=ownkey&age=PG"});
@@ -16,19 +16,19 @@ TEST_F(PromoTest, AllTenRequestsCarryTheirFieldsInOrder) {
   showBanner();
   tap(kCarousel + std::string("icoCont"));
   EXPECT_EQ(sent("campaign/view"), Names{lists});
-  EXPECT_EQ(sent("sendData/impression"), Names{"id_campaign=11&master_id=7&" + device + "&game_id=101"});
-  EXPECT_EQ(sent("sendData/click"), Names{"POST id_game=101&" + device + "&creative_id=11&master_id=7"});
+  EXPECT_EQ(sent("sendData/impression"), Names{"id_campaign=11&master_id=7&" + deviceId + "&game_id=101"});
+  EXPECT_EQ(sent("sendData/click"), Names{"POST id_game=101&" + deviceId + "&creative_id=11&master_id=7"});
 
   promo().showMoreGamesApp();
   tap("moreGames.list.button1");
   EXPECT_EQ(sent("sendData/moreappsImpression"),
             Names{"id_campaigns=11_101,12_102,13_103,14_104,15_105,16_106,17_107,18_108,19_109,20_110&master_id=7&" +
-                  device});
-  EXPECT_EQ(sent("sendData/moreappsClick"), Names{"id_campaign=12&game_id=102&master_id=7&" + device});
+                  deviceId});
+  EXPECT_EQ(sent("sendData/moreappsClick"), Names{"id_campaign=12&game_id=102&master_id=7&" + deviceId});
 
   showInterstitial();
   tap("houseInterstitial.panel.creative");
-  const std::string poster = "id_campaign=11&master_id=7&interstitial_creative_id=1&game_id=101&key=ownkey&" + device;
+  const std::string poster = "id_campaign=11&master_id=7&interstitial_creative_id=1&game_id=101&key=ownkey&" + deviceId;
   EXPECT_EQ(sent("sendData/interstitialImpression"), Names{poster + "&age=PG&installed_games=ownkey"});
   EXPECT_EQ(sent("sendData/interstitialClick"), Names{poster});
   EXPECT_EQ(events, (Names{"bannerClicked", "moreAppsClicked", "interstitialDisplayed", "interstitialClicked",
@@ -42,7 +42,7 @@ TEST_F(PromoTest, AllTenRequestsCarryTheirFieldsInOrder) {
   connect();
   showBanner();
   EXPECT_THAT(sent("getAuth/index").back(), HasSubstr("install=false"));
-  EXPECT_EQ(sent("sendData/impression").back(), "id_campaigns=5_1,5_2&master_id=9&" + device);
+  EXPECT_EQ(sent("sendData/impression").back(), "id_campaigns=5_1,5_2&master_id=9&" + deviceId);
 
   answerWith({{"success", false}});
   connect();

@@ -12,7 +12,11 @@ namespace saporia {
 // A test fails if the game logs an error, unless it sets `expectedErrors`.
 class GameTest : public testing::Test {
  protected:
-  GameTest() { settings.language = "en"; }
+  // The rating dialog would cover the start page from the second launch on.
+  GameTest() {
+    settings.language = "en";
+    settings.rating = false;
+  }
 
   void TearDown() override {
     if (!host_) return;

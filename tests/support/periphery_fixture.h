@@ -62,7 +62,7 @@ class PeripheryTest : public testing::Test {
     run.reset();
     events.clear();
     device().platform().stores.closeAll();
-    device().platform().stores.open("kelEU").data()["level"] = globals;
+    device().platform().stores.open("kelEU").data() = {{"level", globals}, {"defaultSettingsData", "popup_group:{}"}};
     run.emplace(device().platform(), assets_);
     tick(5);
     ASSERT_TRUE(run->bootUp.isInit());

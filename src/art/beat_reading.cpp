@@ -18,7 +18,10 @@ const Ingredient* ingredientIn(const Pantry& pantry, const Value& what) {
 }
 
 Portion pieceOf(Drawing picture, const Value& what) {
-  Portion piece{what.isScalar() ? what.text() : what["prop"].text(""), Texture::Piece, Colour{0xD9A05B}};
+  Portion piece{what.isScalar()           ? what.text()
+                : what["prop"].isScalar() ? what["prop"].text()
+                                          : "",
+                Texture::Piece, Colour{0xD9A05B}};
   piece.picture = std::make_shared<const Drawing>(std::move(picture));
   return piece;
 }

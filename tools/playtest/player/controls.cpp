@@ -19,8 +19,9 @@ void Controls::beginTurn(long ticks) {
   turnBeganAt_ = game_.whereabouts();
 }
 
+bool Controls::movedOn() const { return game_.whereabouts() != turnBeganAt_ || game_.stage().exited(); }
+
 void Controls::tick() {
-  const auto movedOn = [this] { return game_.whereabouts() != turnBeganAt_ || game_.stage().exited(); };
   if (ticksLeft_ <= 0 || movedOn()) throw TurnOver{};
   game_.tick();
   if (movedOn()) throw TurnOver{};
@@ -30,6 +31,7 @@ void Controls::tick() {
 
 void Controls::press(Point point) {
   release();
+  if (movedOn()) throw TurnOver{};  // a press on the next screen belongs to the next turn
   move(point);
   game_.press(onScreen(point));
 }

@@ -42,6 +42,8 @@ class Controls {
   Onlooker& onlooker() const { return onlooker_; }
 
  private:
+  bool movedOn() const;
+
   bool down() const { return game_.stage().pointer().isDown(); }
 
   HeadlessGame& game_;

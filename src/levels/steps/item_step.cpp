@@ -46,16 +46,15 @@ struct DropRule {
   std::vector<std::pair<Clip*, int>> needs;  // a clip, or none for the target itself, and the frame it must show
 };
 
-class Trip : public std::enable_shared_from_this<Trip> {
+class Trip {
  public:
   Trip(StepReader& reader, const Value& step, const Value& itemName);
 
   void begin(const Action& next, bool offered);
 
  private:
-  // A member as an action that keeps this trip alive.
   Action then(void (Trip::*member)()) {
-    return [self = shared_from_this(), member] { ((*self).*member)(); };
+    return [this, member] { (this->*member)(); };
   }
 
   void offer();

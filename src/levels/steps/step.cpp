@@ -77,14 +77,14 @@ Step readEnd(StepReader& reader, const Value& step) {
 }
 
 constexpr std::pair<std::string_view, Step (*)(StepReader&, const Value&)> kVerbs[] = {
-    {"item", readItem},   {"carry", readCarry},         {"enter", readEnter},       {"move", readMove},
-    {"tap", readTap},     {"hold", readHold},           {"swipe", readSwipe},       {"rub", readRub},
-    {"stir", readStir},   {"roll", readRoll},           {"wait", readWait},         {"await", readAwait},
-    {"show", readShow},   {"meanwhile", readMeanwhile}, {"hide", readHide},         {"raise", readRaise},
-    {"sound", readSound}, {"playhead", readPlayhead},   {"hand", readHand},         {"more-games", readMoreGames},
+    {"item", readItem},   {"carry", readCarry},         {"enter", readEnter}, {"move", readMove},
+    {"tap", readTap},     {"hold", readHold},           {"swipe", readSwipe}, {"rub", readRub},
+    {"stir", readStir},   {"roll", readRoll},           {"wait", readWait},   {"await", readAwait},
+    {"show", readShow},   {"meanwhile", readMeanwhile}, {"hide", readHide},   {"raise", readRaise},
+    {"sound", readSound}, {"playhead", readPlayhead},   {"hand", readHand},   {"more-games", readMoreGames},
     {"end", readEnd}};
 
-void runFrom(const std::shared_ptr<const std::vector<Step>>& steps, std::size_t index, const Action& next) {
+void runFrom(const std::vector<Step>* steps, std::size_t index, const Action& next) {
   if (index == steps->size()) return next();
   (*steps)[index]([steps, index, next] { runFrom(steps, index + 1, next); });
 }
@@ -166,11 +166,14 @@ std::vector<std::string> StepReader::sounds(const Value& ids) const {
   return all;
 }
 
-std::string StepReader::callback(const Value& name) { return isNone(name) ? "" : *callbacks_.insert(name.text()).first; }
+std::string StepReader::callback(const Value& name) {
+  return isNone(name) ? "" : *callbacks_.insert(name.text()).first;
+}
 
 Value StepReader::withDefaults(const Value& step, std::string_view group, std::string_view entry) const {
   Value merged = step;
-  for (const Value& defaults : defaults_) merged = merged.over(entry.empty() ? defaults[group] : defaults[group][entry]);
+  for (const Value& defaults : defaults_)
+    merged = merged.over(entry.empty() ? defaults[group] : defaults[group][entry]);
   return merged;
 }
 
@@ -180,7 +183,7 @@ void playSounds(Level& level, const std::vector<std::string>& ids) {
 
 Step inOrder(std::vector<Step> steps) {
   return [steps = std::make_shared<const std::vector<Step>>(std::move(steps))](const Action& next) {
-    runFrom(steps, 0, next);
+    runFrom(steps.get(), 0, next);
   };
 }
 

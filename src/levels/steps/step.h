@@ -28,9 +28,7 @@ struct Spot {
   Node* beside = nullptr;
   Point offset;
 
-  Point in(const Level& level) const {
-    return beside ? level.toLocal(beside->toStage({})) + offset : offset;
-  }
+  Point in(const Level& level) const { return beside ? level.toLocal(beside->toStage({})) + offset : offset; }
 };
 
 class StepReader {
@@ -79,7 +77,7 @@ Step readRub(StepReader& reader, const Value& step);
 Step readStir(StepReader& reader, const Value& step);
 Step readRoll(StepReader& reader, const Value& step);
 
-// Runs the steps one after another.
+// Runs the steps one after another. What it starts points back into it, so it must last as long as the level.
 Step inOrder(std::vector<Step> steps);
 // A step that is over as soon as it has acted.
 Step instant(Action action);

@@ -11,7 +11,7 @@ StepLevel::StepLevel(const LevelSetup& setup)
   file["defaults"].only({"item", "picks", "carry", "enter", "tap", "hold", "swipe", "rub", "stir"});
 
   StepReader reader(worktop_, {file["defaults"], style, styles["common"]});
-  const Step prepare = reader.read(file["setup"]);
+  setup_ = reader.read(file["setup"]);
   steps_ = reader.read(file["steps"]);
   for (const auto& [callback, answer] : file["answers"].entries()) {
     offer(callback, [aside = reader.read(answer)] { aside([] {}); });
@@ -20,7 +20,7 @@ StepLevel::StepLevel(const LevelSetup& setup)
     if (offers(callback)) file["answers"].fail("'" + callback + "' is also awaited by a step");
     offer(callback, [this, callback] { worktop_.receive(callback); });
   }
-  prepare([] {});
+  setup_([] {});
   steps_([] {});
 }
 

@@ -11,6 +11,7 @@ class StepLevel : public Level {
 
  private:
   Worktop worktop_;
+  Step setup_;
   Step steps_;
 };
 

@@ -151,5 +151,22 @@ TEST_F(StepTest, OnlyFastUpAndDownStrokesInsideTheBoxRollTheDough) {
   EXPECT_EQ(carried(), &part("item2"));
 }
 
+// A second tap on the pan would run it on to its hand-back before the spatula has been picked.
+TEST_F(StepTest, TheLidOfTheBananaPanTakesOneTap) {
+  open(20, 4);
+  bring("item1");
+  bring("item2");
+  read(0.5, 0, 1, 40);
+  bring("item3");
+  tick(70);
+  for (int tap = 0; tap < 2; ++tap) {
+    press(centreOf("bgClip.bowl.hittt"));
+    release();
+    tick(60);
+    EXPECT_EQ(part("bowl").frame(), 67);
+  }
+  EXPECT_TRUE(offered("item4"));
+}
+
 }  // namespace
 }  // namespace saporia

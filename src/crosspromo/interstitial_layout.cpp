@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <ranges>
 
 namespace saporia {
 namespace {
@@ -23,7 +22,8 @@ Colour colourOf(Field rgb, std::uint32_t absent, double alpha = 1) {
 Field nearest(std::span<const Json> items, int ratio, int (*ratioOf)(Field)) {
   Field best = items.front();
   double least = 1000;
-  for (const Field item : std::views::reverse(items)) {
+  for (std::size_t index = items.size(); index > 0; --index) {
+    const Field item = items[index - 1];
     const double distance = std::abs(static_cast<double>(ratioOf(item)) - ratio);
     if (distance >= least) continue;
     best = item;

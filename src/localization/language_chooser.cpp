@@ -68,7 +68,8 @@ McComboBox::McComboBox(Stage& stage, std::string name, Localization& localizatio
 
 void McComboBox::addLang(const LocLanguage& language, int index) {
   Node& button = selectPopUp_.make(std::string(language.iconLabel));
-  button.moveTo({kButton.width * (index % kColumns), kLowestRow - kButton.height * (index / kColumns)});
+  const int row = index / kColumns;
+  button.moveTo({kButton.width * (index % kColumns), kLowestRow - kButton.height * row});
   button.box = kButton;
 
   Node& flag = button.make("flag");

@@ -1,12 +1,16 @@
 #include "platform/comma_list.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace saporia {
 
 std::vector<std::string> splitAtCommas(std::string_view text) {
   std::vector<std::string> pieces;
-  for (const auto piece : std::views::split(text, ',')) pieces.emplace_back(piece.begin(), piece.end());
+  for (std::size_t start = 0; !text.empty() && start <= text.size();) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    pieces.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
   return pieces;
 }
 

@@ -26,7 +26,7 @@ Mainclass::Mainclass(Stage& stage, ShellSetup setup)
       rateUs_(setup_.adverts, root_.clip("rateus_btn")),
       panel_(root_.clip("select_mc"), setup_.assets, progress_, sound_, [this](int recipe) { modefun1(recipe); }),
       levels_(root_, setup_.assets, levelLinks()),
-      preloader_(barContent(), state_, setup_.startUp, setup_.crossPromotion, [this] { leavePreloader(); }) {
+      preloader_(Mainclass::barContent(), state_, setup_.startUp, setup_.crossPromotion, [this] { leavePreloader(); }) {
   stage.root().make<LeaveUi>(scene_, sceneFile("dialogs"), state_, sound_, setup_.adverts, setup_.crossPromotion);
   armButtons();
   root_.addView([this](Clip&, int) { enter(screenOf(root_)); });

@@ -24,7 +24,7 @@ class Words {
   }
   template <class T>
   T last(const char* what) {
-    const T value = next<T>(what);
+    T value = next<T>(what);
     end();
     return value;
   }

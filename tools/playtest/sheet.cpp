@@ -51,7 +51,7 @@ void writeSheets(const Pantry& pantry, const std::string& directory) {
       sheet.push_back(filledBox(cell.grown(-1), kPaper));
       append(sheet, sizedForCell(picture), Matrix::placing(cell.centre() + Point{0, 8}));
       sheet.push_back(caption(number, {cell.x + 8, cell.y + 4}));
-      names += number + " " + name + "\n";
+      names.append(number).append(" ").append(name).append("\n");
     }
     writePng(paintPage(sheet, kColumns * kCell, rows * kCell),
              directory + "/sheet-" + twoDigits(first / kCellsPerSheet + 1) + ".png");

@@ -17,7 +17,7 @@ constexpr int kTicksBetweenLatest = 5;
 
 }  // namespace
 
-Shots::Shots(HeadlessGame& game, std::string directory, int recipe)
+Shots::Shots(HeadlessGame& game, const std::string& directory, int recipe)
     : game_(game), senses_(game), stem_(directory + "/r" + twoDigits(recipe)) {
   std::filesystem::create_directories(directory);
 }

@@ -11,7 +11,7 @@ namespace saporia {
 
 class Shots : public Onlooker {
  public:
-  Shots(HeadlessGame& game, std::string directory, int recipe);
+  Shots(HeadlessGame& game, const std::string& directory, int recipe);
 
   void beginLevel(int level);
   // Of a level that is stuck the last shot shows the stage as it is; else it is the last moment before the curtain.

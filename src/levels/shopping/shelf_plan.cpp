@@ -52,7 +52,8 @@ ShelfPlan::ShelfPlan(const std::vector<Block>& blocks, const std::vector<Rect>& 
   for (std::size_t index = 0; index < dealt.size(); ++index) {
     const Board& board = dealt[index];
     const Rect& bay = bays[index % bays.size()];
-    const double top = bay.y + static_cast<double>(index / bays.size()) * bay.height / rows;
+    const std::size_t row = index / bays.size();
+    const double top = bay.y + static_cast<double>(row) * bay.height / rows;
     const double edge = top + size.y + kBoardEdge / 2;
     const double gap = (bay.width - board.items * size.x) / static_cast<double>(board.blocks.size() + 1);
     boards.push_back({bay.centre().x, edge});

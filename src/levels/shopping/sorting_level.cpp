@@ -25,8 +25,8 @@ struct Grid {
         side(std::min(kTray.width / columns, kTray.height / rows)) {}
 
   Point place(int index) const {
-    return {kTray.x + (index % columns + 0.5) * kTray.width / columns,
-            kTray.y + (index / columns + 0.5) * kTray.height / rows};
+    const int row = index / columns;
+    return {kTray.x + (index % columns + 0.5) * kTray.width / columns, kTray.y + (row + 0.5) * kTray.height / rows};
   }
 
   int rows;

@@ -1,7 +1,5 @@
 // One trip of a thing on the pointer: offered, picked, carried, dropped or poured, worked, and perhaps sent home.
 // A `carry` step, the hand-back of a tool or portion, is the same trip begun on the pointer.
-#include <ranges>
-
 #include "levels/steps/step.h"
 
 namespace saporia {
@@ -17,11 +15,11 @@ void showShadow(const Clip& item, bool shown) {
 
 // Hides the topmost child that lies under a point of the stage.
 void hidePieceAt(const Clip& group, Point point) {
-  for (const auto& piece : group.children() | std::views::reverse) {
-    if (!piece->visible || !piece->covers(piece->toLocal(point))) continue;
-    piece->visible = false;
-    return;
-  }
+  const auto& pieces = group.children();
+  const auto under = std::find_if(pieces.rbegin(), pieces.rend(), [point](const auto& piece) {
+    return piece->visible && piece->covers(piece->toLocal(point));
+  });
+  if (under != pieces.rend()) (*under)->visible = false;
 }
 
 // Where a release counts: over the first of `targets` that overlaps the carried clip and meets the needs.

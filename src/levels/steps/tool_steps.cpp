@@ -7,8 +7,9 @@ namespace {
 
 // Starts `moved` on each pointer move of the carried tool; when it answers true the tool is put away.
 void workCarried(Worktop& top, std::function<bool(Node& tool)> moved, const Action& done) {
-  if (!top.carry.node()) throw std::logic_error("this step needs something on the pointer");
-  top.carry.onMove([&top, &tool = *top.carry.node(), moved = std::move(moved), done] {
+  Node* carried = top.carry.node();
+  if (!carried) throw std::logic_error("this step needs something on the pointer");
+  top.carry.onMove([&top, &tool = *carried, moved = std::move(moved), done] {
     if (!moved(tool)) return;
     top.carry.letGo();
     tool.visible = top.rubCue.visible = false;

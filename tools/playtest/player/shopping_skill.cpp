@@ -16,6 +16,7 @@ bool looksAlike(const Node& one, const Node& other) {
 // Waits for something among the items to move, and returns all that do.
 std::vector<Seen> watchForMovement(const std::vector<Seen>& items, Hands& hands, int ticks) {
   std::vector<Point> places;
+  places.reserve(items.size());
   for (const Seen& item : items) places.push_back(item ? item->position() : Point{});
   std::vector<Seen> moving;
   for (int tick = 0; tick < ticks && moving.empty(); ++tick) {

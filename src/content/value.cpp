@@ -23,6 +23,15 @@ struct Value::Data {
 
 struct ValueBuilder {
   std::shared_ptr<const std::string> file;
+  Value::Blanks blanks;
+
+  Value buildMember(const YAML::Node& node, const YAML::Node* key = nullptr) const {
+    Value member = build(node, key);
+    if (!member && blanks == Value::Blanks::Refused) {
+      member.fail((key ? "'" + key->Scalar() + "'" : "an item") + " has no value; a colour goes in quotes");
+    }
+    return member;
+  }
 
   // The parser places an empty value at whatever follows it, so it takes the line of its key.
   Value build(const YAML::Node& node, const YAML::Node* ownKey = nullptr) const {
@@ -35,7 +44,7 @@ struct ValueBuilder {
       data->text = node.Scalar();
     } else if (node.IsSequence()) {
       data->kind = Kind::List;
-      for (const YAML::Node& item : node) data->items.push_back(build(item));
+      for (const YAML::Node& item : node) data->items.push_back(buildMember(item));
     } else if (node.IsMap()) {
       data->kind = Kind::Map;
       for (const auto& entry : node) {
@@ -43,7 +52,7 @@ struct ValueBuilder {
         if (std::ranges::count(data->entries, key, &Value::Entries::value_type::first) > 0) {
           build(entry.first).fail("'" + key + "' is given twice");
         }
-        data->entries.emplace_back(key, build(entry.second, &entry.first));
+        data->entries.emplace_back(key, buildMember(entry.second, &entry.first));
       }
     }
     return Value(std::move(data));
@@ -69,11 +78,11 @@ std::string listed(Value::Names names) {
 
 Value::Value() : data_(std::make_shared<Data>()) {}
 
-Value Value::load(const std::string& file) { return parse(readAsset(file), file); }
+Value Value::load(const std::string& file, Blanks blanks) { return parse(readAsset(file), file, blanks); }
 
-Value Value::parse(const std::string& yaml, const std::string& fileName) {
+Value Value::parse(const std::string& yaml, const std::string& fileName, Blanks blanks) {
   try {
-    return ValueBuilder{std::make_shared<std::string>(fileName)}.build(YAML::Load(yaml));
+    return ValueBuilder{std::make_shared<std::string>(fileName), blanks}.build(YAML::Load(yaml));
   } catch (const YAML::Exception& failure) {
     throw ContentError(fileName + ":" + std::to_string(failure.mark.line + 1) + ": " + failure.msg);
   }

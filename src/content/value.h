@@ -25,10 +25,14 @@ class Value {
   using Entries = std::vector<std::pair<std::string, Value>>;
   using Names = std::initializer_list<std::string_view>;
 
+  // What a key or a list item with no value is. In content it is a slip, such as a colour without quotes, which YAML
+  // reads as a comment.
+  enum class Blanks { Refused, Absent };
+
   // An absent value.
   Value();
-  static Value load(const std::string& file);
-  static Value parse(const std::string& yaml, const std::string& fileName);
+  static Value load(const std::string& file, Blanks blanks = Blanks::Refused);
+  static Value parse(const std::string& yaml, const std::string& fileName, Blanks blanks = Blanks::Refused);
 
   // Whether the value is there at all.
   explicit operator bool() const;

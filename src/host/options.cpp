@@ -6,7 +6,7 @@ namespace saporia {
 namespace {
 
 void readInto(Settings& settings, const std::string& file) {
-  const Value entries = Value::load(file);
+  const Value entries = Value::load(file, Value::Blanks::Absent);
   for (const auto& [name, value] : entries.entries()) {
     try {
       settings.set(name, value.text(""));

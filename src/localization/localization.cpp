@@ -18,6 +18,7 @@ Localization::Localization(Log& log, ObjectStores& stores, std::string deviceLan
       deviceLanguage_(std::move(deviceLanguage)),
       tableFolder_(std::move(tableFolder)),
       dictionary_(log) {
+  log.info("Localization v1.73", "");
   dictionary_.setReserveDictionary(tableOf(kLanguages.front()));
   loadCookiesOrUseOSlangOrSetDefault();
 }

@@ -12,6 +12,16 @@ namespace {
 constexpr Point kMusicToggleHome{1211, 66};
 constexpr Point kEffectsToggleHome{1083, 61};
 constexpr Point kMoreGamesHome{110, 56};
+constexpr double kCrowdedButtonScale = 0.66;
+
+// A last level puts the toggles on either side of the more-games button. While that shows, all three shrink to fit.
+void keepButtonsApart(Clip& root) {
+  Node& moreGames = root.child("more_btn");
+  Node& effects = root.child("sound_mc");
+  const bool crowded = moreGames.present && moreGames.visible && effects.x < moreGames.x;
+  for (Node* button : {&moreGames, &effects, &root.child("mute_mc")})
+    button->setScale(crowded ? kCrowdedButtonScale : 1);
+}
 
 }  // namespace
 
@@ -70,6 +80,7 @@ void Mainclass::startPeriphery() {
 void Mainclass::armButtons() {
   Node& play = root_.child("play_btn");
   Node& moreGames = root_.child("more_btn");
+  root_.eachTick([this] { keepButtonsApart(root_); });
   play.handCursor = moreGames.handCursor = true;
   play.on(Pointer::Press, root_, "playfun", [this](PointerEvent&) { playfun(); });
   moreGames.on(Pointer::Press, root_, "btnLinkHandler", [this](PointerEvent& press) { btnLinkHandler(&press); });

@@ -3,11 +3,13 @@
 namespace saporia {
 
 void SoundPlayControl::playMusic(const std::string& id, double volume) {
+  log_.info("Sound", "bg Sound calling...");
   stopMusic();
   play(id, {.volume = volume, .loops = true});
 }
 
 void SoundPlayControl::playSound(const std::string& id) {
+  log_.info("Sound", "Fx Sound calling...");
   if (const Channel channel = play(id, {}); channel != Channel::None) lastEffect_ = channel;
 }
 

@@ -46,7 +46,8 @@ void SoundService::soundall() {
 }
 
 void SoundService::toggleMusic() {
-  musicToggle_.gotoAndStop(musicOn() ? 2 : 1);
+  muteVar_ = !muteVar_;
+  musicToggle_.gotoAndStop(muteVar_ ? 2 : 1);
   musicOn() ? soundall() : player_.stopMusic();
 }
 

@@ -1,5 +1,5 @@
-// The game's sound behind its two toggles, `mute_mc` for the music and `sound_mc` for the effects. A toggle's state is
-// the frame that it shows: 1 on, 2 off.
+// The game's sound behind its two toggles, `mute_mc` for the music and `sound_mc` for the effects. A toggle shows
+// frame 1 while it is on and frame 2 while it is off.
 #pragma once
 
 #include "shell/sound_play_control.h"
@@ -23,7 +23,7 @@ class SoundService {
   void startMusicOnce();
 
  private:
-  bool musicOn() const { return musicToggle_.frame() == 1; }
+  bool musicOn() const { return !muteVar_; }
   bool effectsOn() const { return effectsToggle_.frame() == 1; }
   void soundall();
   void toggleMusic();
@@ -34,6 +34,7 @@ class SoundService {
   Clip& effectsToggle_;
   SoundPlayControl player_;
   int stagevarcount_ = 1;  // the track's number
+  bool muteVar_ = false;   // the player has switched the music off
   bool mcv_ = false;       // the start page has started the music
 };
 

@@ -3,7 +3,7 @@
 namespace saporia {
 
 void Log::write(Severity severity, std::string_view tag, std::string_view message) {
-  const std::string line = "[" + std::string(tag) + "] " + std::string(message);
+  const std::string line = "[" + std::string(tag) + (message.empty() ? "]" : "] ") + std::string(message);
   if (severity == Severity::Error) {
     ++errorCount_;
     lastError_ = line;

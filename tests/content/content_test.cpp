@@ -43,12 +43,9 @@ TEST(Value, EveryErrorNamesItsFileAndLine) {
          map.only({"first", "last"});
        },
        "unknown key 'typo'"},
-      {"typo:",
-       [](const Value& map) {
-         map.only({"first", "last"});
-       },
-       "unknown key 'typo'"},
-      {"a: #e8402e", [](const Value& map) { map["a"].colour(); }, "in quotes"},
+      {"a: #e8402e", [](const Value&) {}, "'a' has no value"},
+      {"a: {b: , c: 1}", [](const Value&) {}, "'b' has no value"},
+      {"a: [1, ~]", [](const Value&) {}, "an item has no value"},
       {"first: 2", [](const Value&) {}, "given twice"},
       {"a: b: c", [](const Value&) {}, ""},
   };

@@ -41,6 +41,19 @@ class CakeTest : public DecorateTest {
   }
 };
 
+TEST_F(CakeTest, TheTogglesShrinkOnlyWhileTheMoreGamesButtonShowsBetweenThem) {
+  const auto box = [this](const char* name) { return shell->rootClip(name).bounds(); };
+  for (int recipe = 1; recipe <= kRecipeCount; ++recipe) {
+    open(recipe);
+    EXPECT_GE(box("sound_mc").width, 80) << recipe;
+    shell->rootClip("more_btn").visible = true;
+    tick(1);
+    for (const char* toggle : {"sound_mc", "mute_mc"}) {
+      EXPECT_TRUE(box(toggle).intersected(box("more_btn")).empty()) << recipe << toggle;
+    }
+  }
+}
+
 TEST_F(CakeTest, RoutesEachCategoryToItsOwnLayers) {
   struct Case {
     int recipe, category;

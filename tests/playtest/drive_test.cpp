@@ -70,6 +70,14 @@ TEST_F(DriveTest, TheAutomaticPlayerDismissesADialogWithoutLeaving) {
   EXPECT_EQ(answers.at(5)["screen"], "startpage");
 }
 
+TEST_F(DriveTest, ShortTurnsOfTheAutomaticPlayerAddUpToALongOne) {
+  std::string shortTurns;
+  for (int turn = 0; turn < 200; ++turn) shortTurns += "auto 1\nauto 2\nstate\n";
+  const json events = answersTo("open 1 3\n" + shortTurns + "events").back();
+  EXPECT_THAT(events.dump(), testing::HasSubstr(R"("kind":"accel")"));
+  EXPECT_EQ(events, answersTo("open 1 3\nauto 600\nevents").back());
+}
+
 TEST_F(DriveTest, AShotIsAPictureOfTheWholeStage) {
   const ScratchDirectory scratch;
   const std::string file = scratch.path() + "/a shot.png";

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "playtest/player/player.h"
+#include "playtest/player/autopilot.h"
 #include "playtest/trace.h"
 
 namespace saporia {
@@ -70,7 +70,7 @@ Json describe(const Node& node) {
 
 class Driver {
  public:
-  explicit Driver(const HeadlessSetup& setup) : game_(setup), player_(game_, {}, nobody_) {
+  explicit Driver(const HeadlessSetup& setup) : game_(setup), autopilot_(game_) {
     game_.start();
     game_.game().checkContent();
   }
@@ -112,29 +112,34 @@ class Driver {
   void obey(const std::string& command, Words& words) {
     if (command == "open") {
       const int recipe = words.next<int>("a recipe and a level");
-      game_.open(recipe, words.last<int>("a recipe and a level"));
+      const int level = words.last<int>("a recipe and a level");
+      byHand().open(recipe, level);
     } else if (command == "tick") {
       for (long left = words.count(); left > 0; --left) game_.tick();
     } else if (command == "down") {
-      game_.press(words.point());
+      const Point point = words.point();
+      byHand().press(point);
     } else if (command == "move") {
-      game_.move(words.point());
+      const Point point = words.point();
+      byHand().move(point);
     } else if (command == "up") {
       words.end();
-      game_.release();
+      byHand().release();
     } else if (command == "accel") {
       const auto x = words.next<double>("X, Y and Z");
       const auto y = words.next<double>("X, Y and Z");
-      game_.accelerate(x, y, words.last<double>("X, Y and Z"));
+      const auto z = words.last<double>("X, Y and Z");
+      byHand().accelerate(x, y, z);
     } else if (command == "key") {
-      game_.key(keyNamed(words.last<std::string>("back, menu or other")));
+      const Key key = keyNamed(words.last<std::string>("back, menu or other"));
+      byHand().key(key);
     } else if (command == "activate" || command == "deactivate") {
       words.end();
-      game_.setActive(command == "activate");
+      byHand().setActive(command == "activate");
     } else if (command == "wait") {
       game_.device().http().wait(std::chrono::milliseconds(words.count()));
     } else if (command == "auto") {
-      playOn(words.count());
+      autopilot_.play(words.count());
     } else if (command == "shot") {
       const std::string file = words.rest("a file");
       game_.draw().writePng(file);
@@ -143,17 +148,14 @@ class Driver {
     }
   }
 
-  // Through changes of the screen, until the level changes.
-  void playOn(long ticks) {
-    const long end = game_.stage().ticks() + ticks;
-    const int level = game_.whereabouts().level;
-    while (game_.whereabouts().level == level && !player_.play(end - game_.stage().ticks())) {
-    }
+  // For input by hand, which takes the controls away from the automatic player.
+  HeadlessGame& byHand() {
+    autopilot_.letGo();
+    return game_;
   }
 
   HeadlessGame game_;
-  Onlooker nobody_;
-  Player player_;
+  Autopilot autopilot_;
 };
 
 }  // namespace

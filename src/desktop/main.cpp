@@ -35,8 +35,10 @@ void play(const HostOptions& options, bool windowed) {
   Game game(device.platform(), assets, std::random_device{}());
   game.start();
   window.show(game.stage().root());
-  game.checkContent();
-  runMainLoop(window, sensor, game.stage(), [&game] { game.tick(); });
+  MainLoop(window, sensor, game.stage()).run([&game] {
+    game.tick();
+    game.checkSomeContent();
+  });
 }
 
 int run(int argumentCount, char** arguments) {

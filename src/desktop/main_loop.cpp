@@ -1,13 +1,9 @@
 #include "desktop/main_loop.h"
 
-#include "desktop/input_translator.h"
-
 namespace saporia {
 namespace {
 
 using std::chrono::milliseconds;
-
-constexpr milliseconds kWarmingPerTick{8};
 
 int millisecondsUntil(RealTime time) {
   return static_cast<int>(std::max(std::chrono::ceil<milliseconds>(time - RealClock::now()), milliseconds(0)).count());
@@ -15,33 +11,38 @@ int millisecondsUntil(RealTime time) {
 
 }  // namespace
 
-void runMainLoop(Window& window, const Sensor& sensor, Stage& stage, const Action& tick) {
-  InputTranslator input(stage);
-  Pacer ticks(kTicksPerSecond);
-  while (!stage.exited()) {
-    SDL_Event event;
-    for (bool more = SDL_WaitEventTimeout(&event, millisecondsUntil(std::min(ticks.due(), input.moveDue()))); more;
-         more = SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) stage.exit();
-      if (stage.exited()) return;
-      window.handle(event);
-      input.handle(event, window.size());
-    }
+void MainLoop::run(const Action& tick) {
+  while (!stage_.exited()) turn(tick);
+}
 
-    const RealTime now = RealClock::now();
-    const bool moved = input.deliverDueMove(now);
-    const bool ticked = ticks.take(now);
-    if (ticked) {
-      const Acceleration reading = sensor.found() ? sensor.reading() : input.nextReading();
-      stage.setAcceleration(reading.x, reading.y, reading.z);
-      tick();
-    }
-    if (!moved && !ticked) continue;
+bool MainLoop::turn(const Action& tick) {
+  awaitEvents();
+  if (stage_.exited()) return false;
 
-    window.setHandCursor(stage.pointer().wantsHandCursor());
-    window.show(stage.root());
-    if (ticked && RealClock::now() + 2 * kWarmingPerTick < ticks.due())
-      window.renderer().warm(stage.root(), kWarmingPerTick);
+  const RealTime now = RealClock::now();
+  const bool moved = input_.deliverDueMove(now);
+  const bool ticked = ticks_.take(now);
+  if (ticked) {
+    const Acceleration reading = sensor_.found() ? sensor_.reading() : input_.nextReading();
+    stage_.setAcceleration(reading.x, reading.y, reading.z);
+    tick();
+  }
+  if (!moved && !ticked) return false;
+
+  window_.setHandCursor(stage_.pointer().wantsHandCursor());
+  window_.show(stage_.root());
+  if (ticked) window_.renderer().warmInSpareTime(stage_.root(), ticks_.due());
+  return ticked;
+}
+
+void MainLoop::awaitEvents() {
+  SDL_Event event;
+  for (bool more = SDL_WaitEventTimeout(&event, millisecondsUntil(std::min(ticks_.due(), input_.moveDue()))); more;
+       more = SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) stage_.exit();
+    if (stage_.exited()) return;
+    window_.handle(event);
+    input_.handle(event, window_.size());
   }
 }
 

@@ -2,13 +2,31 @@
 // spends spare time rasterising what may be shown next.
 #pragma once
 
+#include "desktop/input_translator.h"
 #include "desktop/sensor.h"
 #include "desktop/window.h"
 #include "stage/stage.h"
 
 namespace saporia {
 
-// Returns once the game has exited; closing the window makes it exit. `tick` moves the game on by one tick.
-void runMainLoop(Window& window, const Sensor& sensor, Stage& stage, const Action& tick);
+class MainLoop {
+ public:
+  MainLoop(Window& window, const Sensor& sensor, Stage& stage, int ticksPerSecond = kTicksPerSecond)
+      : window_(window), sensor_(sensor), stage_(stage), input_(stage), ticks_(ticksPerSecond) {}
+
+  // Returns once the game has exited; closing the window makes it exit. `tick` moves the game on by one tick.
+  void run(const Action& tick);
+  // One round of `run`. Tells whether a tick was due in it.
+  bool turn(const Action& tick);
+
+ private:
+  void awaitEvents();
+
+  Window& window_;
+  const Sensor& sensor_;
+  Stage& stage_;
+  InputTranslator input_;
+  Pacer ticks_;
+};
 
 }  // namespace saporia

@@ -73,4 +73,12 @@ void Game::checkContent() {
   checkLevels(*assets_, platform_.textMeasurer, run_->shell);
 }
 
+void Game::checkSomeContent() {
+  constexpr int kShares = 4 * kTicksPerSecond;
+  if (sharesChecked_ == kShares) return;
+  const Share share{sharesChecked_++, kShares};
+  checkPantry(*assets_, platform_.textMeasurer, share);
+  checkLevels(*assets_, platform_.textMeasurer, run_->shell, share);
+}
+
 }  // namespace saporia

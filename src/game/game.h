@@ -29,9 +29,11 @@ class Game {
   void tick();
   // Goes straight to a level, from wherever the game is. Throws `std::out_of_range` if no recipe has such a level.
   void open(int recipe, int level);
-  // Builds all content once and throws `ContentError` at its first mistake. It takes too long to come before the
-  // first frame, so hosts call it after that.
+  // Builds all content once and throws `ContentError` at its first mistake.
   void checkContent();
+  // The same in small shares, for a host that has frames to show: called with each tick, it is through before the
+  // preloader is, and then does nothing.
+  void checkSomeContent();
 
  private:
   struct Run;
@@ -39,6 +41,7 @@ class Game {
   Platform& platform_;
   std::shared_ptr<const Assets> assets_;
   std::uint64_t seed_;
+  int sharesChecked_ = 0;
   std::unique_ptr<Run> run_;
 };
 

@@ -1,5 +1,6 @@
 // The real game with no window, clock or speaker, for `playtest` and the tests. Its input goes into the trace, and
-// nothing is drawn until a picture is asked for.
+// nothing is drawn until a picture is asked for. A subclass may time the ticks and the input, or send them by another
+// way.
 #pragma once
 
 #include "game/game.h"
@@ -20,6 +21,7 @@ class HeadlessGame {
  public:
   // The game is not started yet.
   explicit HeadlessGame(const HeadlessSetup& setup);
+  virtual ~HeadlessGame() = default;
 
   Game& game() { return game_; }
   Stage& stage() { return game_.stage(); }
@@ -32,13 +34,13 @@ class HeadlessGame {
   void start();
   // Goes straight to a level, and ticks until it is on the stage. Throws `std::out_of_range` if there is none such.
   void open(int recipe, int level);
-  void tick();
+  virtual void tick();
 
-  void press(Point point);
-  void move(Point point);
-  void release();
+  virtual void press(Point point);
+  virtual void move(Point point);
+  virtual void release();
   // The reading from now on.
-  void accelerate(double x, double y, double z);
+  virtual void accelerate(double x, double y, double z);
   void key(Key key);
   void setActive(bool active);
 

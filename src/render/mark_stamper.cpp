@@ -29,6 +29,13 @@ bool isPlainRectangle(const Shape& shape) {
   return shape.kind == Shape::Kind::Rectangle && shape.corner <= 0 && !shape.fillBottom && shape.strokeWidth <= 0;
 }
 
+bool isTinted(const Sprite& sprite) { return sprite.tint && !sprite.prop->tintColours.empty(); }
+
+Fingerprint fingerprintOf(const Sprite& sprite, Point scale, const std::optional<Palette>& palette) {
+  const Fingerprint plain = Fingerprint::of(sprite.prop->file, sprite.layers & sprite.prop->layers, scale);
+  return palette ? plain.with((*palette)[0], (*palette)[1], (*palette)[2]) : plain;
+}
+
 }  // namespace
 
 Stamp MarkStamper::stamp(const Mark& mark, const Matrix& toFrame, PixelBox view) {
@@ -49,10 +56,23 @@ Stamp MarkStamper::stamp(const Mark& mark, const Matrix& toFrame, PixelBox view)
   return stamp;
 }
 
-void MarkStamper::warm(const Mark& mark, const Matrix& toFrame) {
+void MarkStamper::warm(const Mark& mark, const Matrix& toFrame, std::set<RasterCache::Hold>& holds) {
   const Matrix matrix = toFrame * mark.transform;
-  if (const auto* sprite = std::get_if<Sprite>(&mark.what)) master(*sprite, matrix);
-  if (const auto* text = std::get_if<Text>(&mark.what)) master(*text, matrix);
+  if (const auto* text = std::get_if<Text>(&mark.what)) {
+    holds.insert(masters_.hold(master(*text, matrix).picture.fingerprint));
+  }
+  const auto* sprite = std::get_if<Sprite>(&mark.what);
+  if (!sprite) return;
+  const Point scale = masterScale(matrix, sprite->prop->box);
+  const auto order = [&](const std::optional<Palette>& palette) {
+    const auto make = [prop = *sprite->prop, layers = sprite->layers, scale, palette] {
+      return rasteriseProp(prop, layers, scale, palette);
+    };
+    holds.insert(masters_.order(fingerprintOf(*sprite, scale, palette), make));
+  };
+  if (!isTinted(*sprite)) return order({});
+  order(kBlackPalette);
+  order(kPrimaryPalette);
 }
 
 Point MarkStamper::masterScale(const Matrix& matrix, const Rect& box) const {
@@ -70,16 +90,15 @@ Point MarkStamper::masterScale(const Matrix& matrix, const Rect& box) const {
 MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matrix) {
   const Prop& prop = *sprite.prop;
   const Point scale = masterScale(matrix, prop.box);
-  const Fingerprint plain = Fingerprint::of(prop.file, sprite.layers & prop.layers, scale);
-  const auto painted = [&](std::string_view name, const std::optional<Palette>& palette) {
-    return masters_.get(plain.with(name), [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
+  const auto painted = [&](const std::optional<Palette>& palette) {
+    return masters_.get(fingerprintOf(sprite, scale, palette), [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
   };
-  if (!sprite.tint || prop.tintColours.empty()) return {painted("as drawn", {}), shrinking(scale)};
+  if (!isTinted(sprite)) return {painted({}), shrinking(scale)};
 
-  const CachedRaster black = painted("black", kBlackPalette);
-  const CachedRaster primary = painted("primary", kPrimaryPalette);
+  const CachedRaster black = painted(kBlackPalette);
+  const CachedRaster primary = painted(kPrimaryPalette);
   const auto mix = [&] { return mixTint(*black.raster, *primary.raster, *sprite.tint); };
-  return {variants_.get(plain.with(sprite.tint), mix), shrinking(scale)};
+  return {variants_.get(black.fingerprint.with(sprite.tint), mix), shrinking(scale)};
 }
 
 MarkStamper::Master MarkStamper::master(const Text& text, const Matrix& matrix) {

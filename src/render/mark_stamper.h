@@ -3,6 +3,8 @@
 // the passing variants of a zoom cannot push out a master.
 #pragma once
 
+#include <set>
+
 #include "render/stamp.h"
 #include "render/typesetter.h"
 
@@ -19,8 +21,8 @@ class MarkStamper {
 
   // Has an empty box if nothing of the mark lies in `view`.
   Stamp stamp(const Mark& mark, const Matrix& toFrame, PixelBox view);
-  // Makes the master that `stamp` would need.
-  void warm(const Mark& mark, const Matrix& toFrame);
+  // Makes or orders the masters that `stamp` would need, and adds holds on them.
+  void warm(const Mark& mark, const Matrix& toFrame, std::set<RasterCache::Hold>& holds);
 
  private:
   struct Master {

@@ -11,6 +11,10 @@ std::size_t bytesOf(const Raster& raster) {
 }  // namespace
 
 const CachedRaster* RasterCache::find(Fingerprint fingerprint) {
+  if (!index_.contains(fingerprint.value()) && isHeld(fingerprint)) {
+    worker_.withdraw(fingerprint);
+    collectOrders();
+  }
   const auto place = index_.find(fingerprint.value());
   if (place == index_.end()) return nullptr;
   entries_.splice(entries_.begin(), entries_, place->second);
@@ -26,10 +30,45 @@ const CachedRaster& RasterCache::add(Fingerprint fingerprint, Raster raster) {
   return entries_.front().cached;
 }
 
+RasterCache::Hold RasterCache::order(Fingerprint fingerprint, RasterWorker::Maker make) {
+  if (!index_.contains(fingerprint.value()) && !isHeld(fingerprint)) worker_.order(fingerprint, std::move(make));
+  return hold(fingerprint);
+}
+
+RasterCache::Hold RasterCache::hold(Fingerprint fingerprint) {
+  Hold::weak_type& known = holds_[fingerprint.value()];
+  const Hold hold = known.expired() ? std::make_shared<char>() : known.lock();
+  known = hold;
+  return hold;
+}
+
+bool RasterCache::isHeld(Fingerprint fingerprint) const {
+  const auto hold = holds_.find(fingerprint.value());
+  return hold != holds_.end() && !hold->second.expired();
+}
+
+bool RasterCache::awaitOrders(RasterWorker::Clock::time_point deadline) {
+  const bool finished = worker_.finishBy(deadline);
+  collectOrders();
+  return finished;
+}
+
+void RasterCache::collectOrders() {
+  for (auto& [fingerprint, raster] : worker_.collect()) {
+    if (!index_.contains(fingerprint.value())) add(fingerprint, std::move(raster));
+  }
+}
+
 void RasterCache::endFrame() {
+  if (bytes_ > byteLimit_) std::erase_if(holds_, [](const auto& hold) { return hold.second.expired(); });
   while (bytes_ > byteLimit_ && entries_.back().lastFrame != frame_) {
-    bytes_ -= bytesOf(*entries_.back().cached.raster);
-    index_.erase(entries_.back().cached.fingerprint.value());
+    const CachedRaster& oldest = entries_.back().cached;
+    if (isHeld(oldest.fingerprint)) {
+      find(oldest.fingerprint);  // counts as a use
+      continue;
+    }
+    bytes_ -= bytesOf(*oldest.raster);
+    index_.erase(oldest.fingerprint.value());
     entries_.pop_back();
   }
   ++frame_;

@@ -1,12 +1,11 @@
-// Rasters by fingerprint, bounded in bytes. The least recently used go first, and never one that the frame just drawn
-// has used, so a scene larger than the bound is slow to change but is not made anew on every frame.
+// Rasters by fingerprint, bounded in bytes. The least recently used go first, but never one that is held or that the
+// frame just drawn has used, so a scene larger than the bound is slow to change but is not made anew on every frame.
 #pragma once
 
 #include <list>
 #include <unordered_map>
 
-#include "render/fingerprint.h"
-#include "render/raster.h"
+#include "render/raster_worker.h"
 
 namespace saporia {
 
@@ -17,6 +16,9 @@ struct CachedRaster {
 
 class RasterCache {
  public:
+  // Keeps a raster in the cache for as long as a copy of it lives.
+  using Hold = std::shared_ptr<const void>;
+
   explicit RasterCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
 
   // Calls `make` for the raster if it is not there.
@@ -25,6 +27,11 @@ class RasterCache {
     const CachedRaster* known = find(fingerprint);
     return known ? *known : add(fingerprint, make());
   }
+  // Holds a raster, and has it made in the background if it is not there. `make` must own all that it uses.
+  Hold order(Fingerprint fingerprint, RasterWorker::Maker make);
+  Hold hold(Fingerprint fingerprint);
+  // Whether all that was ordered was there by `deadline`.
+  bool awaitOrders(RasterWorker::Clock::time_point deadline);
   // Drops what is over the bound.
   void endFrame();
 
@@ -39,6 +46,8 @@ class RasterCache {
 
   const CachedRaster* find(Fingerprint fingerprint);
   const CachedRaster& add(Fingerprint fingerprint, Raster raster);
+  bool isHeld(Fingerprint fingerprint) const;
+  void collectOrders();
 
   std::size_t byteLimit_;
   std::size_t bytes_ = 0;
@@ -46,6 +55,8 @@ class RasterCache {
   long rastersMade_ = 0;
   std::list<Entry> entries_;  // the most recently used first
   std::unordered_map<std::uint64_t, std::list<Entry>::iterator> index_;
+  std::unordered_map<std::uint64_t, Hold::weak_type> holds_;
+  RasterWorker worker_;
 };
 
 }  // namespace saporia

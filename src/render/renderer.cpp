@@ -12,10 +12,12 @@ namespace saporia {
 namespace {
 
 constexpr Colour kBackdrop{0x000000};
+constexpr std::chrono::milliseconds kWarmingPerTick{4};
 
-// The caches are bounded in frames' worth of bytes: 47 and 24 MB at the size of the stage.
-constexpr std::size_t kFramesOfMasters = 12;
-constexpr std::size_t kFramesOfVariants = 6;
+// The caches are bounded in frames' worth of bytes: 31 and 16 MB at the size of the stage. Masters that are
+// held for the nodes of the tree stay even beyond that.
+constexpr std::size_t kFramesOfMasters = 8;
+constexpr std::size_t kFramesOfVariants = 4;
 
 }  // namespace
 
@@ -63,8 +65,15 @@ void Renderer::invalidate() { parts_->valid = false; }
 
 bool Renderer::warm(const Node& node, std::chrono::microseconds budget) {
   const Matrix parentToStage = node.parent() ? node.parent()->stageTransform() : Matrix{};
+  parts_->masters.awaitOrders({});
   return parts_->warmer.warm(node, parts_->stageToFrame * parentToStage, Warmer::Clock::now() + budget);
 }
+
+void Renderer::warmInSpareTime(const Node& root, Warmer::Clock::time_point nextTick) {
+  if (Warmer::Clock::now() + 2 * kWarmingPerTick < nextTick) warm(root, kWarmingPerTick);
+}
+
+bool Renderer::awaitWarming(Warmer::Clock::time_point deadline) { return parts_->masters.awaitOrders(deadline); }
 
 std::span<const std::uint32_t> Renderer::pixels() const { return parts_->frame.pixels(); }
 

@@ -34,10 +34,14 @@ class Renderer {
   // Makes the next `draw` paint everything.
   void invalidate();
 
-  // Rasterises ahead of need what `node` and its descendants show on any frame, be they hidden or off the stage. It
-  // stops soon after `budget` has passed and goes on from there at the next call. True once nothing is left to do,
-  // when a call costs only a walk over the tree.
+  // Begins to rasterise, in the background, what `node` and its descendants show on any frame, be they hidden or off
+  // the stage, and keeps that for as long as they exist. It stops looking soon after `budget` has passed and goes on
+  // from there at the next call. True once it has seen all, when a call costs only a walk over the tree.
   bool warm(const Node& node, std::chrono::microseconds budget = std::chrono::hours(1));
+  // What a host does after it has shown a tick: warms for a part of the time that is left until the next.
+  void warmInSpareTime(const Node& root, std::chrono::steady_clock::time_point nextTick);
+  // Sleeps until the background has nothing left to do, or until `deadline`. Tells whether it has finished.
+  bool awaitWarming(std::chrono::steady_clock::time_point deadline);
 
   // The frame: opaque 0xAARRGGBB, row by row.
   std::span<const std::uint32_t> pixels() const;

@@ -1,5 +1,6 @@
 // Walks a display tree and has the masters of all its marks made, a little at a time. It remembers how far it got with
-// each node, so every frame of a clip is visited once.
+// each node, so every frame of a clip is visited once, and holds a node's masters in the cache for as long as the node
+// exists.
 #pragma once
 
 #include <chrono>
@@ -22,12 +23,17 @@ class Warmer {
   struct Progress {
     int frame = 1;
     std::size_t mark = 0;
+    std::set<RasterCache::Hold> holds;
   };
 
-  bool warmTree(const Node& node, const Matrix& parentToFrame, Clock::time_point deadline);
+  using ProgressByNode = std::map<Lifetime, Progress, std::owner_less<>>;
+
+  bool warmTree(const Node& node, const Matrix& parentToFrame, ProgressByNode& progress, Clock::time_point deadline);
+  bool warmNode(const Node& node, const Matrix& toFrame, ProgressByNode& progress, Clock::time_point deadline);
 
   MarkStamper& marks_;
-  std::map<Lifetime, Progress, std::owner_less<>> progress_;
+  ProgressByNode asTheyAre_;
+  ProgressByNode enlarged_;  // under a `comingScale`
 };
 
 }  // namespace saporia

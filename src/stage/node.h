@@ -31,6 +31,8 @@ class Node : public Scope {
   Input input = Input::Normal;
   Effects effects;
   std::optional<Rect> box;  // its own extent, in place of that of its drawing
+  // A larger scale that it will take later, so that its art can be rasterised for that in good time.
+  std::optional<double> comingScale;
 
   const std::string& name() const { return name_; }
   // The names from the root down, such as "cont_mc.bgClip.bowl".

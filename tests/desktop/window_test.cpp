@@ -31,7 +31,8 @@ TEST_F(WindowTest, ARealDragMovesThePictureInAStretchedWindow) {
     EXPECT_TRUE(shows(100, 150, kTable));
     EXPECT_TRUE(shows(500, 450, kTomato));
   });
-  runMainLoop(window, Sensor(), stage, [&] {
+  const Sensor sensor;
+  MainLoop(window, sensor, stage).run([&] {
     stage.tick();
     if (player.wait_for(std::chrono::seconds(0)) == std::future_status::ready) stage.exit();
   });

@@ -210,12 +210,49 @@ TEST_F(RendererTest, AfterWarmingNoFrameAngleSizeOrTintNeedsANewMaster) {
   while (!renderer.warm(root, {})) ASSERT_LT(++calls, 100);
   EXPECT_GT(calls, 10);
   EXPECT_EQ(clip.frame(), 1);
+  ASSERT_TRUE(renderer.awaitWarming(std::chrono::steady_clock::time_point::max()));
 
   const long warmed = renderer.statistics().mastersMade;
   EXPECT_LE(warmed, 8);
   clip.visible = true;
   for (; clip.frame() < 20; clip.nextFrame()) EXPECT_TRUE(renderer.draw(root));
   EXPECT_EQ(renderer.statistics().mastersMade, warmed);
+}
+
+TEST_F(RendererTest, WhatWasWarmedIsKeptUnderPressureUntilItsNodeGoes) {
+  Renderer small(320, 192);
+  const auto mastersMadeToShow = [&](Node& shown) {
+    const long before = small.statistics().mastersMade;
+    shown.visible = true;
+    small.draw(root);
+    shown.visible = false;
+    return small.statistics().mastersMade - before;
+  };
+  const auto crowdTheCache = [&] {
+    for (int count = 0; count < 40; ++count) {
+      const Bitmap bitmap{200, 200, std::vector<std::uint32_t>(200 * 200, 0xFF000000)};
+      node.setDrawing({{Image{std::make_shared<Bitmap>(bitmap), kStageBox}}});
+      mastersMadeToShow(node);
+    }
+  };
+  const Drawing picture{{Sprite{jar}}};
+  Node& waiting = root.make("waiting");
+  waiting.setDrawing(picture);
+  waiting.visible = false;
+  waiting.comingScale = 3;
+  small.warm(root);
+  ASSERT_TRUE(small.awaitWarming(std::chrono::steady_clock::time_point::max()));
+
+  crowdTheCache();
+  EXPECT_EQ(mastersMadeToShow(waiting), 0);
+  waiting.setScale(3);
+  EXPECT_EQ(mastersMadeToShow(waiting), 0);
+
+  waiting.remove();
+  small.warm(root);
+  crowdTheCache();
+  node.setDrawing(picture);
+  EXPECT_EQ(mastersMadeToShow(node), 1);
 }
 
 TEST_F(RendererTest, TheCachesStayBoundedThroughAHugeZoom) {
@@ -232,6 +269,8 @@ TEST_F(RendererTest, FailuresNameTheirFile) {
   using testing::HasSubstr;
   using testing::ThrowsMessage;
   node.setDrawing({{Sprite{prop("torn", R"(<svg viewBox="0 0 9 9"><g>)")}}});
+  renderer.warm(root);  // meets the fault first, in the background
+  renderer.awaitWarming(std::chrono::steady_clock::time_point::max());
   EXPECT_THAT([&] { renderer.draw(root); }, ThrowsMessage<ContentError>(HasSubstr("torn.svg")));
   EXPECT_THAT([&] { renderer.writePng("/no/such.png"); }, ThrowsMessage<std::runtime_error>(HasSubstr("such.png")));
 }

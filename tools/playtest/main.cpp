@@ -5,6 +5,7 @@
 #include "content/asset_directory.h"
 #include "host/options.h"
 #include "host/temporary_directory.h"
+#include "playtest/bench.h"
 #include "playtest/drive.h"
 #include "playtest/play.h"
 #include "playtest/sheet.h"
@@ -28,9 +29,12 @@ CLI::App& addCommand(CLI::App& app, const std::string& name, const std::string& 
   return command;
 }
 
+CLI::Option* addRecipeOption(CLI::App& command, std::vector<int>& recipes) {
+  return command.add_option("--recipe", recipes, "A recipe to play; all if none is given")->check(CLI::Range(1, kRecipeCount));
+}
+
 void addPlayOptions(CLI::App& command, PlayOptions& options) {
-  CLI::Option* recipe = command.add_option("--recipe", options.recipes, "A recipe to play; all if none is given")
-                            ->check(CLI::Range(1, kRecipeCount));
+  CLI::Option* recipe = addRecipeOption(command, options.recipes);
   command.add_option("--level", options.level, "Open and play just this level")->needs(recipe);
   command.add_flag("--touch", options.touch, "No pointer moves while the finger is up");
   command.add_option("--monkey", options.monkeySeed, "Mix in bursts of random input")->type_name("SEED");
@@ -55,6 +59,9 @@ int run(int argc, char** argv) {
   CLI::App& playCommand = addCommand(app, "play", "Let the automatic player cook", common);
   addPlayOptions(playCommand, playOptions);
   CLI::App& driveCommand = addCommand(app, "drive", "Answer commands from standard input in JSON", common);
+  BenchOptions benchOptions;
+  CLI::App& benchCommand = addCommand(app, "bench", "Measure frame times and memory", common);
+  addRecipeOption(benchCommand, benchOptions.recipes);
   addCommand(app, "sheet", "Draw every prop in numbered cells", common).add_option("DIR", sheetDirectory)->required();
   try {
     app.parse(argc, argv);
@@ -67,6 +74,8 @@ int run(int argc, char** argv) {
   if (playCommand) return play(setup, playOptions, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
   if (driveCommand) {
     drive(setup, std::cin, std::cout);
+  } else if (benchCommand) {
+    bench(setup, benchOptions, std::cout);
   } else {
     writeSheets(setup.assets->pantry, sheetDirectory);
   }

@@ -45,6 +45,7 @@ IceCreamLevel::IceCreamLevel(const LevelSetup& setup)
   shelf().gotoAndStop(kCategoryCount + 1);
   shelf().addView([this](Clip&, int frame) { markOpenCategory(buttons_, showsCategory() ? frame : 0); });
   dish().clip().setScale(0);
+  dish().clip().comingScale = 1;
   after(500, [this] { enter(); });
 }
 

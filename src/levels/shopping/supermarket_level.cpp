@@ -74,9 +74,12 @@ void SupermarketLevel::armWithGlow() {
 void SupermarketLevel::counted(int count) {
   if (count < stock().groupCount()) return;
   child("bt1").visible = child("bt2").visible = false;
-  offerNext([this] {
+  Node& coming = make("comingBackdrop");  // hidden, but rasterised while the player reaches for the button
+  coming.visible = false;
+  coming.setDrawing(assets().pantry.draw("checkout"));
+  offerNext([this, backdrop = coming.drawing()] {
     leaveShop();
-    addBackdrop(assets().pantry.draw("checkout"));
+    addBackdrop(backdrop);
     checkout_.emplace(*this, stock(), checkoutPlaces_);
   });
 }

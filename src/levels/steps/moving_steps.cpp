@@ -69,7 +69,11 @@ Step readMove(StepReader& reader, const Value& step) {
   };
   const TweenTo to{wanted("x"),     wanted("y"),     wanted("alpha"), wanted("rotation"),
                    wanted("scale"), wanted("scale"), easeOf(step)};
-  return tweenAll(reader.worktop.level, reader.clips(step["move"]), step["seconds"].number(0.5), to,
+  const auto clips = reader.clips(step["move"]);
+  for (Clip* clip : clips) {
+    if (to.scaleX > clip->comingScale.value_or(clip->scaleX)) clip->comingScale = to.scaleX;
+  }
+  return tweenAll(reader.worktop.level, clips, step["seconds"].number(0.5), to,
                   step["hide"].flag(false));
 }
 

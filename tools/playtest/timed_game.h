@@ -1,0 +1,55 @@
+// A headless game that does for each tick what the window's loop does, and takes the time. Where the window sleeps
+// until the next tick, it waits only for as long as the renderer is busy in the background.
+#pragma once
+
+#include <chrono>
+
+#include "host/headless_game.h"
+
+namespace saporia {
+
+// How times are spread, to a hundredth of a millisecond. Its size is fixed, so it adds nothing to the growth measured.
+class Histogram {
+ public:
+  void add(double milliseconds);
+  // The time that this share of all did not exceed.
+  double quantile(double share) const;
+  double max() const { return max_; }
+
+ private:
+  static constexpr double kStep = 0.01;
+
+  std::vector<int> counts_ = std::vector<int>(10'000);  // the last also counts all longer times
+  long total_ = 0;
+  double max_ = 0;
+};
+
+class TimedGame : public HeadlessGame {
+ public:
+  using Clock = std::chrono::steady_clock;
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+
+  using HeadlessGame::HeadlessGame;
+
+  // Starts the game and draws its first frame.
+  void launch();
+  void tick() override;
+  void press(Point point) override;
+  void move(Point point) override;
+  void release() override;
+
+  const Renderer& renderer() const { return renderer_; }
+  const Histogram& frames() const { return frames_; }
+  const Histogram& swaps() const { return swaps_; }
+
+ private:
+  void chargeToNextFrame(const Action& input);
+
+  Renderer renderer_;
+  Whereabouts shown_;
+  Clock::duration owed_{};  // by the next frame: the time of input, and of warming that ran into its tick
+  Histogram frames_;
+  Histogram swaps_;
+};
+
+}  // namespace saporia

@@ -22,14 +22,14 @@ class InertClasses : public ClipClasses {
 void checkPantry(const Assets& assets, TextMeasurer& textMeasurer, Share share) {
   const Pantry& pantry = assets.pantry;
   for (const std::string& name : pantry.props().names()) {
-if (share.takesNext()) pantry.prop(name);
-}
+    if (share.takesNext()) pantry.prop(name);
+  }
   for (const auto& [name, picture] : pantry.pictures()) {
-if (share.takesNext()) pantry.draw(name);
-}
+    if (share.takesNext()) pantry.draw(name);
+  }
   for (const Recipe& recipe : assets.recipes) {
-if (share.takesNext()) pantry.draw(recipe.dish);
-}
+    if (share.takesNext()) pantry.draw(recipe.dish);
+  }
   for (const auto& [name, ingredient] : pantry.ingredients()) {
     if (!share.takesNext()) continue;
     for (const char* form : {"bought", "whole", "peeled", "face", "slice", "bit", "piece", "container"}) {
@@ -42,8 +42,8 @@ if (share.takesNext()) pantry.draw(recipe.dish);
   InertClasses classes(assets.clips);
   const SceneBuilder scene(pantry, &classes);
   for (const auto& [name, prefab] : pantry.prefabs()) {
-if (share.takesNext()) scene.addPrefab(stage.root(), name, name);
-}
+    if (share.takesNext()) scene.addPrefab(stage.root(), name, name);
+  }
 }
 
 void checkLevels(const Assets& assets, TextMeasurer& textMeasurer, HostServices& host, Share share) {

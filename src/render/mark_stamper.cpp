@@ -91,7 +91,8 @@ MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matr
   const Prop& prop = *sprite.prop;
   const Point scale = masterScale(matrix, prop.box);
   const auto painted = [&](const std::optional<Palette>& palette) {
-    return masters_.get(fingerprintOf(sprite, scale, palette), [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
+    return masters_.get(fingerprintOf(sprite, scale, palette),
+                        [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
   };
   if (!isTinted(sprite)) return {painted({}), shrinking(scale)};
 

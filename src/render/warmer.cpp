@@ -11,7 +11,8 @@ bool Warmer::warm(const Node& node, const Matrix& parentToFrame, Clock::time_poi
   return warmTree(node, parentToFrame, asTheyAre_, deadline);
 }
 
-bool Warmer::warmTree(const Node& node, const Matrix& parentToFrame, ProgressByNode& progress, Clock::time_point deadline) {
+bool Warmer::warmTree(const Node& node, const Matrix& parentToFrame, ProgressByNode& progress,
+                      Clock::time_point deadline) {
   if (!warmNode(node, parentToFrame * node.transform(), progress, deadline)) return false;
   if (!node.comingScale) return true;
   const Matrix enlarging = Matrix::placing({}, 0, *node.comingScale, *node.comingScale);
@@ -28,7 +29,8 @@ bool Warmer::warmNode(const Node& node, const Matrix& toFrame, ProgressByNode& p
       if (Clock::now() >= deadline) return false;
     }
   }
-  return std::ranges::all_of(node.children(), [&](const auto& child) { return warmTree(*child, toFrame, progress, deadline); });
+  return std::ranges::all_of(node.children(),
+                             [&](const auto& child) { return warmTree(*child, toFrame, progress, deadline); });
 }
 
 }  // namespace saporia

@@ -83,7 +83,8 @@ void bench(const HeadlessSetup& setup, const BenchOptions& options, std::ostream
                                                     {"first_frame_ms", firstFrame},
                                                     {"peak_rss_mb", peak},
                                                     {"second_lap_growth_mb", peak - firstPeak}};
-  for (const auto& [name, value] : figures) report << name << ' ' << std::fixed << std::setprecision(3) << value << '\n';
+  for (const auto& [name, value] : figures)
+    report << name << ' ' << std::fixed << std::setprecision(3) << value << '\n';
 }
 
 }  // namespace saporia

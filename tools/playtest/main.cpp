@@ -30,7 +30,8 @@ CLI::App& addCommand(CLI::App& app, const std::string& name, const std::string& 
 }
 
 CLI::Option* addRecipeOption(CLI::App& command, std::vector<int>& recipes) {
-  return command.add_option("--recipe", recipes, "A recipe to play; all if none is given")->check(CLI::Range(1, kRecipeCount));
+  return command.add_option("--recipe", recipes, "A recipe to play; all if none is given")
+      ->check(CLI::Range(1, kRecipeCount));
 }
 
 void addPlayOptions(CLI::App& command, PlayOptions& options) {

@@ -10,7 +10,9 @@ Ease easeOf(const Value& step) { return step["ease"].choice({"out", "linear", "c
 Step allAtOnce(std::vector<Clip*> clips, std::function<void(Clip&, const Action& done)> act) {
   return [clips = std::move(clips), act = std::move(act)](const Action& next) {
     if (clips.empty()) return next();
-    for (Clip* clip : clips) act(*clip, clip == clips.back() ? next : [] {});
+    for (Clip* clip : clips)
+      act(
+          *clip, clip == clips.back() ? next : [] {});
   };
 }
 
@@ -73,8 +75,7 @@ Step readMove(StepReader& reader, const Value& step) {
   for (Clip* clip : clips) {
     if (to.scaleX > clip->comingScale.value_or(clip->scaleX)) clip->comingScale = to.scaleX;
   }
-  return tweenAll(reader.worktop.level, clips, step["seconds"].number(0.5), to,
-                  step["hide"].flag(false));
+  return tweenAll(reader.worktop.level, clips, step["seconds"].number(0.5), to, step["hide"].flag(false));
 }
 
 }  // namespace saporia

@@ -22,7 +22,7 @@ struct Beat {
   Beat(const Pantry& pantry, const Value& beat, int previousEnd, int seed);
 
   void apply(StationState& state, const Cavity& cavity, double progress) const;
-  void paintWork(Drawing& drawing, const Pantry& pantry, const StationState& state, const Ellipse& surface,
+  void paintWork(Drawing& drawing, const Pantry& pantry, const StationState& state, const Cavity& cavity,
                  int frame) const;
 
   Verb verb = Verb::None;

@@ -1,4 +1,5 @@
 // What is seen above a station while a beat runs.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,7 @@ using Verb = Beat::Verb;
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kPourHeight = 125;
+constexpr double kRimClearance = 100;  // keeps a container out of a deep vessel
 
 // Paints `thing` turned about its point `pivot`, which is put at `place`.
 void paintAbout(Drawing& drawing, const Drawing& thing, Point pivot, Point place, double rotation, double alpha = 1) {
@@ -71,10 +73,11 @@ void paintFalling(Drawing& drawing, const Pantry& pantry, const Portion& food, P
   }
 }
 
-void paintPour(Drawing& drawing, const Pantry& pantry, const Beat& beat, Point target, double t, int frame) {
+void paintPour(Drawing& drawing, const Pantry& pantry, const Beat& beat, Point target, double rim, double t,
+               int frame) {
   const Portion& food = *beat.food;
   const bool shaken = beat.verb == Verb::Sprinkle;
-  Point outlet = target + Point{22, -kPourHeight};
+  Point outlet{target.x + 22, std::min(target.y - kPourHeight, rim - kRimClearance)};
   if (shaken) outlet = outlet + Point{std::sin(frame * 0.35) * 26, std::sin(frame * 1.5) * 9};
   if (t < 0.88 && food.texture != Texture::Piece) {
     const bool runs = !shaken && food.texture != Texture::Bits;
@@ -82,7 +85,8 @@ void paintPour(Drawing& drawing, const Pantry& pantry, const Beat& beat, Point t
       const double width = food.texture == Texture::Liquid ? 10 : 16;
       paintStream(drawing, food.colour, outlet, lerp(outlet, target, progress(t, 0, 0.15)), width);
     }
-    if (!runs || food.texture == Texture::Powder) paintFalling(drawing, pantry, food, outlet, target, shaken ? 60 : 28, frame);
+    if (!runs || food.texture == Texture::Powder)
+      paintFalling(drawing, pantry, food, outlet, target, shaken ? 60 : 28, frame);
   }
   const Outlet from = outletOf(beat.tool);
   const double tipped = 0.55 + 0.45 * progress(frame, beat.from, beat.from + 3);
@@ -98,21 +102,22 @@ void paintCrack(Drawing& drawing, const Pantry& pantry, Point target, double t, 
   const double open = smooth(progress(t, 0.4, 0.65));
   for (const auto& [half, side] : {std::pair{"egg-shell-left", -1}, std::pair{"egg-shell-right", 1}}) {
     const Drawing shell{Mark{Sprite{&pantry.prop(half), kAllLayers & ~kShadowLayer}}};
-    append(drawing, fitted(shell, 70, 70), Matrix::placing(place + Point{side * (22 + 30 * open), 0}, side * -25 * open),
-           1 - progress(t, 0.85, 1));
+    append(drawing, fitted(shell, 70, 70),
+           Matrix::placing(place + Point{side * (22 + 30 * open), 0}, side * -25 * open), 1 - progress(t, 0.85, 1));
   }
 }
 
 }  // namespace
 
-void Beat::paintWork(Drawing& drawing, const Pantry& pantry, const StationState& state, const Ellipse& surface,
+void Beat::paintWork(Drawing& drawing, const Pantry& pantry, const StationState& state, const Cavity& cavity,
                      int frame) const {
   const double t = progress(frame, from, to);
   const Point spot = state.worked;
+  const Ellipse surface = cavity.surface(levelOf(state.portions));
   switch (verb) {
     case Verb::Pour:
     case Verb::Sprinkle:
-      return paintPour(drawing, pantry, *this, spot, t, frame);
+      return paintPour(drawing, pantry, *this, spot, cavity.surface(1).centre.y, t, frame);
     case Verb::Crack:
       return paintCrack(drawing, pantry, spot, t, frame);
     case Verb::Drop:
@@ -124,13 +129,16 @@ void Beat::paintWork(Drawing& drawing, const Pantry& pantry, const StationState&
       return paintTool(drawing, tool, surface.at(Point{std::cos(angle), std::sin(angle)} * 0.45) - Point{0, 14}, -18);
     }
     case Verb::Spread:
-      return paintTool(drawing, tool, spot + Point{(t - 0.5) * surface.radius.x * 1.3, std::sin(frame * 0.8) * 16 - 10});
+      return paintTool(drawing, tool,
+                       spot + Point{(t - 0.5) * surface.radius.x * 1.3, std::sin(frame * 0.8) * 16 - 10});
     case Verb::Cut:
       return paintTool(drawing, tool,
-                       spot + Point{at ? 0 : (t - 0.5) * surface.radius.x, -std::abs(std::cos(frame * 0.45)) * 46}, -15);
+                       spot + Point{at ? 0 : (t - 0.5) * surface.radius.x, -std::abs(std::cos(frame * 0.45)) * 46},
+                       -15);
     case Verb::Lift: {
       const double approach = 1 - smooth(progress(t, 0, 0.4));
-      return paintTool(drawing, tool, spot + Point{70 * approach, 8 - 50 * approach - 90 * smooth(progress(t, 0.4, 1))});
+      return paintTool(drawing, tool,
+                       spot + Point{70 * approach, 8 - 50 * approach - 90 * smooth(progress(t, 0.4, 1))});
     }
     case Verb::Fry:
     case Verb::Boil:

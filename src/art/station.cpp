@@ -50,9 +50,10 @@ Drawing Station::paint(int frame) const {
   paintDepth(drawing, state.portions);
   paintPortions(drawing, pantry_, state.portions, surface);
   append(drawing, withLayers(vessel_, kFrontLayer));
-  append(drawing, withLayers(vessel_, kLidLayer), Matrix::placing({0, -70 * (1 - state.lid)}), std::min(1.0, state.lid * 2));
+  append(drawing, withLayers(vessel_, kLidLayer), Matrix::placing({0, -70 * (1 - state.lid)}),
+         std::min(1.0, state.lid * 2));
   for (const Beat& beat : beats_) {
-    if (frame > beat.from && frame < beat.to) beat.paintWork(drawing, pantry_, state, surface, frame);
+    if (frame > beat.from && frame < beat.to) beat.paintWork(drawing, pantry_, state, cavity_, frame);
   }
   return drawing;
 }

@@ -59,11 +59,21 @@ void paintStream(Drawing& drawing, Colour colour, Point top, Point bottom, doubl
   }
 }
 
+// Powder falls as a fan that thins towards its edges.
+void paintVeil(Drawing& drawing, Colour colour, Point top, Point bottom) {
+  for (const double half : {30.0, 19.0, 9.0}) {
+    Shape fan{Shape::Kind::Polygon};
+    fan.points = {top - Point{half / 4, 0}, top + Point{half / 4, 0}, bottom + Point{half, 0}, bottom - Point{half, 0}};
+    fan.fill = {colour.rgb, 0.4};
+    drawing.push_back({std::move(fan)});
+  }
+}
+
 void paintFalling(Drawing& drawing, const Pantry& pantry, const Portion& food, Point top, Point bottom, double fan,
                   int frame) {
   const bool bits = food.texture == Texture::Bits;
   const Drawing grain{Mark{Sprite{&pantry.prop("grain"), kAllLayers, food.colour}}};
-  const int count = bits ? 9 : 24;
+  const int count = bits ? 9 : 36;
   Random random(food.seed);
   for (int index = 0; index < count; ++index) {
     const double t = std::fmod(frame / 9.0 + static_cast<double>(index) / count, 1);
@@ -80,13 +90,15 @@ void paintPour(Drawing& drawing, const Pantry& pantry, const Beat& beat, Point t
   Point outlet{target.x + 22, std::min(target.y - kPourHeight, rim - kRimClearance)};
   if (shaken) outlet = outlet + Point{std::sin(frame * 0.35) * 26, std::sin(frame * 1.5) * 9};
   if (t < 0.88 && food.texture != Texture::Piece) {
-    const bool runs = !shaken && food.texture != Texture::Bits;
-    if (runs) {
-      const double width = food.texture == Texture::Liquid ? 10 : 16;
-      paintStream(drawing, food.colour, outlet, lerp(outlet, target, progress(t, 0, 0.15)), width);
-    }
-    if (!runs || food.texture == Texture::Powder)
+    const Point reached = lerp(outlet, target, progress(t, 0, 0.15));
+    if (shaken || food.texture == Texture::Bits) {
       paintFalling(drawing, pantry, food, outlet, target, shaken ? 60 : 28, frame);
+    } else if (food.texture == Texture::Powder) {
+      paintVeil(drawing, food.colour, outlet, reached);
+      paintFalling(drawing, pantry, food, outlet, reached, 30, frame);
+    } else {
+      paintStream(drawing, food.colour, outlet, reached, food.texture == Texture::Liquid ? 10 : 16);
+    }
   }
   const Outlet from = outletOf(beat.tool);
   const double tipped = 0.55 + 0.45 * progress(frame, beat.from, beat.from + 3);

@@ -1,5 +1,7 @@
 #include "render/raster_cache.h"
 
+#include <utility>
+
 namespace saporia {
 namespace {
 
@@ -25,6 +27,7 @@ const CachedRaster* RasterCache::find(Fingerprint fingerprint) {
 const CachedRaster& RasterCache::add(Fingerprint fingerprint, Raster raster) {
   bytes_ += bytesOf(raster);
   ++rastersMade_;
+  grown_ = true;
   entries_.push_front({{fingerprint, std::make_shared<const Raster>(std::move(raster))}, frame_});
   index_[fingerprint.value()] = entries_.begin();
   return entries_.front().cached;
@@ -60,18 +63,23 @@ void RasterCache::collectOrders() {
 }
 
 void RasterCache::endFrame() {
-  if (bytes_ > byteLimit_) std::erase_if(holds_, [](const auto& hold) { return hold.second.expired(); });
-  while (bytes_ > byteLimit_ && entries_.back().lastFrame != frame_) {
-    const CachedRaster& oldest = entries_.back().cached;
-    if (isHeld(oldest.fingerprint)) {
-      find(oldest.fingerprint);  // counts as a use
-      continue;
-    }
-    bytes_ -= bytesOf(*oldest.raster);
-    index_.erase(oldest.fingerprint.value());
-    entries_.pop_back();
-  }
+  if (std::exchange(grown_, false) && bytes_ > byteLimit_) trim();
   ++frame_;
+}
+
+void RasterCache::trim() {
+  std::erase_if(holds_, [](const auto& hold) { return hold.second.expired(); });
+  std::size_t allowed = byteLimit_;
+  for (const auto& [fingerprint, hold] : holds_) {
+    if (const auto place = index_.find(fingerprint); place != index_.end())
+      allowed += bytesOf(*place->second->cached.raster);
+  }
+  for (auto entry = entries_.end(); bytes_ > allowed && (--entry)->lastFrame != frame_;) {
+    if (isHeld(entry->cached.fingerprint)) continue;
+    bytes_ -= bytesOf(*entry->cached.raster);
+    index_.erase(entry->cached.fingerprint.value());
+    entry = entries_.erase(entry);
+  }
 }
 
 }  // namespace saporia

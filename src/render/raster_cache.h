@@ -1,5 +1,6 @@
-// Rasters by fingerprint, bounded in bytes. The least recently used go first, but never one that is held or that the
-// frame just drawn has used, so a scene larger than the bound is slow to change but is not made anew on every frame.
+// Rasters by fingerprint, bounded in bytes; those that are held come on top of the bound. The least recently used go
+// first, and never one that the frame just drawn has used, so a scene larger than the bound is slow to change but is
+// not made anew on every frame.
 #pragma once
 
 #include <list>
@@ -48,9 +49,11 @@ class RasterCache {
   const CachedRaster& add(Fingerprint fingerprint, Raster raster);
   bool isHeld(Fingerprint fingerprint) const;
   void collectOrders();
+  void trim();
 
   std::size_t byteLimit_;
   std::size_t bytes_ = 0;
+  bool grown_ = false;  // in this frame
   long frame_ = 0;
   long rastersMade_ = 0;
   std::list<Entry> entries_;  // the most recently used first

@@ -14,9 +14,9 @@ namespace {
 constexpr Colour kBackdrop{0x000000};
 constexpr std::chrono::milliseconds kWarmingPerTick{4};
 
-// The caches are bounded in frames' worth of bytes: 31 and 16 MB at the size of the stage. Masters that are
-// held for the nodes of the tree stay even beyond that.
-constexpr std::size_t kFramesOfMasters = 8;
+// The caches are bounded in frames' worth of bytes: 8 and 16 MB at the size of the stage. The masters that are held for
+// the nodes of the tree come on top of that.
+constexpr std::size_t kFramesOfMasters = 2;
 constexpr std::size_t kFramesOfVariants = 4;
 
 }  // namespace

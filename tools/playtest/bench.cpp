@@ -73,7 +73,7 @@ void bench(const HeadlessSetup& setup, const BenchOptions& options, std::ostream
   playLap(game, options);
   const double firstPeak = peakResidentMegabytes();
   playLap(game, options);
-  const double peak = peakResidentMegabytes();
+  const double peak = std::max(firstPeak, peakResidentMegabytes());  // the kernel's count is a little inexact
 
   const std::pair<const char*, double> figures[] = {{"frame_copy_ms", copy},
                                                     {"frame_median_ms", game.frames().quantile(0.5)},

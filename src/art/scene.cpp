@@ -120,7 +120,7 @@ void SceneBuilder::addPictures(Clip& clip, const Value& node) const {
 
   Clip* art = &clip;
   if (!shadowName.empty()) {
-    Node& shadow = clip.make(shadowName);
+    Clip& shadow = clip.make<Clip>(shadowName, 1);
     shadow.setDrawing(node["picture"] || looks.empty() ? pantry_.draw(node["picture"], kShadowLayer)
                                                        : looksOf(pantry_, node, kShadowLayer).front());
     shadow.input = Input::Ignore;

@@ -79,7 +79,7 @@ class Trip {
   Clip* station_;  // none for whichever target was hit
   Point restAt_, returnFrom_;
   TiltStyle tilt_;
-  bool raises_, inPieces_, hidesItem_, hidesShadow_, missFliesHome_, shadowReturns_, returnsHome_;
+  bool raises_, coversHand_, inPieces_, hidesItem_, hidesShadow_, missFliesHome_, shadowReturns_, returnsHome_;
   Step picked_, dropped_, work_;
 
   Point home_;
@@ -110,6 +110,7 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
       returnFrom_(step["return-from"].point()),
       tilt_{step["turn"].number(), step["undoable"].flag()},
       raises_(step["raises"].flag(false)),
+      coversHand_(step["covers-hand"].flag(false)),
       inPieces_(step["pieces"].flag(false)),
       hidesItem_(step["hides-item"].flag(false)),
       hidesShadow_(step["hides-shadow"].flag(true)),
@@ -123,7 +124,7 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
   step.only({"item", "carry", "when", "pick", "hand-above", "raises", "pieces", "sound", "item-look", "hides-item",
              "hides-shadow", "hides", "carries", "look", "picked", "hand", "target", "needs", "station"},
             {"drop", "start", "tilt-at", "shake-at", "turn", "undoable", "miss", "miss-look", "miss-shadow", "dropped",
-             "then", "await", "used", "used-look", "return-from"});
+             "then", "await", "used", "used-look", "return-from", "covers-hand"});
   if (drop_ != Drop::None && (!carried_ || rule_.targets.empty()))
     step.fail("a drop needs a carried clip and a target");
   if (carried_ && carried_ != &item_) carried_->visible = false;  // a proxy waits out of sight
@@ -138,6 +139,7 @@ void Trip::offer() {
   top_.checkAllTaken();
   if (raises_) item_.raise();
   top_.hand.showAt(Spot{&item_, {0, -handAbove_}}.in(top_.level));
+  if (coversHand_) item_.raise();
   top_.press.arm(item_, inPieces_ ? PressTarget::Glow::No : PressTarget::Glow::OnHover, then(&Trip::pick));
 }
 

@@ -14,14 +14,14 @@ TEST_F(StepTest, OnlyTheOfferedItemCanBePickedAndAMissFliesHome) {
   EXPECT_EQ(carried(), nullptr);
 
   pick("item1");
-  EXPECT_FALSE(showing("bgClip.item1.shadowobj"));
+  EXPECT_FALSE(showing("bgClip.item1.shadow1"));
   dropAt(kNowhere);
   tick(29);
   EXPECT_FALSE(offered("item1"));
   tick();
   EXPECT_TRUE(offered("item1"));
   EXPECT_EQ(part("item1").position(), home);
-  EXPECT_TRUE(showing("bgClip.item1.shadowobj"));
+  EXPECT_TRUE(showing("bgClip.item1.shadow1"));
 }
 
 TEST_F(StepTest, PiecesAreTakenInAnyOrderAndOnlyOnce) {

@@ -55,6 +55,7 @@ class Trip {
     return [this, member] { (this->*member)(); };
   }
 
+  void present();
   void offer();
   void pick();
   void take();
@@ -79,10 +80,12 @@ class Trip {
   Clip* station_;  // none for whichever target was hit
   Point restAt_, returnFrom_;
   TiltStyle tilt_;
-  bool raises_, coversHand_, inPieces_, hidesItem_, hidesShadow_, missFliesHome_, shadowReturns_, returnsHome_;
-  Step picked_, dropped_, work_;
+  bool raises_, coversHand_, inPieces_, hidesItem_, hidesShadow_, missFliesHome_, shadowReturns_, returnsHome_,
+      usedShadow_;
+  Step arrives_, picked_, dropped_, work_;
 
   Point home_;
+  bool onOffer_ = false;
   Clip* usedStation_ = nullptr;
   Action next_;
 };
@@ -117,6 +120,8 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
       missFliesHome_(step["miss"].choice<int>({"stay", "home"}) == 1),
       shadowReturns_(step["miss-shadow"].flag(true)),
       returnsHome_(step["used"].choice<int>({"consumed", "home"}) == 1),
+      usedShadow_(step["used-shadow"].flag(true)),
+      arrives_(step["arrives"] ? reader.read(step["arrives"]) : Step()),
       picked_(reader.read(step["picked"])),
       dropped_(reader.read(step["dropped"])),
       work_(reader.read(step["then"])),
@@ -124,7 +129,7 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
   step.only({"item", "carry", "when", "pick", "hand-above", "raises", "pieces", "sound", "item-look", "hides-item",
              "hides-shadow", "hides", "carries", "look", "picked", "hand", "target", "needs", "station"},
             {"drop", "start", "tilt-at", "shake-at", "turn", "undoable", "miss", "miss-look", "miss-shadow", "dropped",
-             "then", "await", "used", "used-look", "return-from", "covers-hand"});
+             "then", "await", "used", "used-look", "used-shadow", "return-from", "covers-hand", "arrives"});
   if (drop_ != Drop::None && (!carried_ || rule_.targets.empty()))
     step.fail("a drop needs a carried clip and a target");
   if (carried_ && carried_ != &item_) carried_->visible = false;  // a proxy waits out of sight
@@ -132,11 +137,21 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
 
 void Trip::begin(const Action& next, bool offered) {
   next_ = next;
-  top_.await(when_, then(offered ? &Trip::offer : &Trip::take));
+  top_.await(when_, then(offered ? &Trip::present : &Trip::take));
+}
+
+void Trip::present() {
+  if (arrives_) {
+    arrives_([this] {
+      if (onOffer_) offer();
+    });
+  }
+  offer();
 }
 
 void Trip::offer() {
   top_.checkAllTaken();
+  onOffer_ = true;
   if (raises_) item_.raise();
   top_.hand.showAt(Spot{&item_, {0, -handAbove_}}.in(top_.level));
   if (coversHand_) item_.raise();
@@ -144,6 +159,7 @@ void Trip::offer() {
 }
 
 void Trip::pick() {
+  onOffer_ = false;
   home_ = item_.position();
   if (hidesShadow_ && carried_ == &item_) showShadow(item_, false);
   if (hidesItem_) item_.visible = false;
@@ -213,8 +229,8 @@ void Trip::putAway() {
   item_.visible = true;
   item_.raise();
   item_.moveTo(Spot{usedStation_, returnFrom_}.in(top_.level));
-  top_.level.tween(item_, 1, {.x = home_.x, .y = home_.y}, [&item = item_, next = next_] {
-    showShadow(item, true);
+  top_.level.tween(item_, 1, {.x = home_.x, .y = home_.y}, [this, next = next_] {
+    if (usedShadow_) showShadow(item_, true);
     next();
   });
 }

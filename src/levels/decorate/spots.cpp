@@ -17,7 +17,7 @@ constexpr Spot kOnFood[] = {
 };
 constexpr Spot kAround[] = {
     {"plate-left", {-200, 58}},  {"plate-right", {200, 58}}, {"plate-front", {0, 92}},   {"front-left", {-300, 165}},
-    {"front-right", {290, 165}}, {"back-left", {-315, -80}}, {"back-right", {300, -80}}, {"front", {0, 185}},
+    {"front-right", {275, 165}}, {"back-left", {-290, -80}}, {"back-right", {280, -80}}, {"front", {0, 185}},
 };
 
 bool isPoint(const Value& at) {

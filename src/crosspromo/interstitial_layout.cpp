@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "stage/markup.h"
+
 namespace saporia {
 namespace {
 
@@ -77,15 +79,11 @@ std::optional<Halo> haloOf(Field filter) {
 }
 
 std::string markupOf(Field element) {
-  std::string markup;
-  for (const char letter : element["text"].label(kLongestText)) {
-    markup += letter == '&' ? "&amp;" : letter == '<' ? "&lt;" : letter == '>' ? "&gt;" : std::string(1, letter);
-  }
+  std::string markup = inFamily(familyOfFont(element["font"].text()), escaped(element["text"].label(kLongestText)));
   if (element["italic"].flag()) markup = "<i>" + markup + "</i>";
   return element["underline"].flag() ? "<u>" + markup + "</u>" : markup;
 }
 
-// It is set in the game's own font, whichever one it names.
 Text textOf(Field element) {
   using enum TextStyle::Align;
   const std::string align = element["align"].text();

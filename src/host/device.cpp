@@ -42,7 +42,7 @@ Device::Device(const Settings& settings, const std::string& dataDirectory, Motio
       identifier_(application_, settings.advertisingId, settings.os == "IOS"),
       adverts_(settings.adverts == Settings::Adverts::All),
       reachability_(settings.networkUp()),
-      rating_(stores_),
+      rating_(stores_, links_, settings.storeUrl),
       appGroup_(stores_),
       platform_{.settings = settings,
                 .system = factsOf(settings, motion),

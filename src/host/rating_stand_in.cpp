@@ -16,7 +16,8 @@ int daysSince1970() {
 
 }  // namespace
 
-RatingStandIn::RatingStandIn(ObjectStores& stores) : today(daysSince1970()), stores_(stores) {}
+RatingStandIn::RatingStandIn(ObjectStores& stores, Links& links, std::string storeUrl)
+    : today(daysSince1970()), stores_(stores), links_(links), storeUrl_(std::move(storeUrl)) {}
 
 std::optional<int> RatingStandIn::stored(const std::string& key) const { return stores_.open(kStore).integer(key); }
 
@@ -41,14 +42,17 @@ bool RatingStandIn::meets(const Conditions& conditions) const {
 }
 
 void RatingStandIn::showDialog(const Scope& owner, const Texts& texts, std::function<void(Choice)> chosen) {
-  const auto choose = [this, chosen = std::move(chosen)](Choice choice) -> Action {
-    return [this, chosen, choice] {
+  const auto choose = [this, &owner, chosen = std::move(chosen)](Choice choice) -> Action {
+    return [this, &owner, chosen, choice] {
       if (choice == Choice::Never) keep("declined", 1);
       if (choice == Choice::Later) keep("putOffOnDay", today);
       chosen(choice);
+      if (choice == Choice::Rate && !storeUrl_.empty()) links_.open(owner.stage(), storeUrl_);
     };
   };
-  showCard(owner, {"ratingDialog", texts.title, texts.message,
+  showCard(owner, {"ratingDialog",
+                   texts.title,
+                   texts.message,
                    {{"never", texts.never, choose(Choice::Never)},
                     {"later", texts.later, choose(Choice::Later)},
                     {"rate", texts.rate, choose(Choice::Rate)}}});

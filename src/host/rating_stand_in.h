@@ -1,7 +1,8 @@
 // What a computer has in place of a store's rating service. Its dialog is the card "ratingDialog", with the buttons
-// "never", "later" and "rate"; there is no store page behind it. Tests may set the public members.
+// "never", "later" and "rate"; "rate" opens `storeUrl`, if there is one. Tests may set the public members.
 #pragma once
 
+#include "platform/links.h"
 #include "platform/object_store.h"
 #include "platform/rating_service.h"
 
@@ -9,7 +10,7 @@ namespace saporia {
 
 class RatingStandIn : public RatingService {
  public:
-  explicit RatingStandIn(ObjectStores& stores);
+  RatingStandIn(ObjectStores& stores, Links& links, std::string storeUrl);
 
   Store store = Store::Other;
   int today;  // in days since 1970
@@ -28,6 +29,8 @@ class RatingStandIn : public RatingService {
   void keep(const std::string& key, int value);
 
   ObjectStores& stores_;
+  Links& links_;
+  std::string storeUrl_;
 };
 
 }  // namespace saporia

@@ -34,16 +34,16 @@ void Settings::set(const std::string& name, const std::string& value) {
       {"banner_unit_id", &bannerUnitId},
       {"interstitial_unit_id", &interstitialUnitId},
       {"rewarded_unit_id", &rewardedUnitId},
-{"test_device_ids", &testDeviceIds},
-{"app_group_code", &appGroupCode},
+      {"test_device_ids", &testDeviceIds},
+      {"app_group_code", &appGroupCode},
       {"language", &language},
       {"advertising_id", &advertisingId},
   };
-const std::map<std::string, bool*> switches{{"accelerometer", &accelerometer}, {"rating", &rating}, {"push", &push}};
+  const std::map<std::string, bool*> switches{{"accelerometer", &accelerometer}, {"rating", &rating}, {"push", &push}};
   if (texts.contains(name)) {
     *texts.at(name) = value;
   } else if (switches.contains(name)) {
- *switches.at(name) = indexOf(name, value, {"on", "off"}) == 0;
+    *switches.at(name) = indexOf(name, value, {"on", "off"}) == 0;
   } else if (name == "adverts") {
     adverts = static_cast<Adverts>(indexOf(name, value, {"off", "rewarded", "all"}));
   } else if (name == "network") {
@@ -52,6 +52,8 @@ const std::map<std::string, bool*> switches{{"accelerometer", &accelerometer}, {
     privacyHost = checkedAddress(name, value);
   } else if (name == "promo_url") {
     promoUrl = checkedAddress(name, value);
+  } else if (name == "store_url") {
+    storeUrl = checkedAddress(name, value);
   } else if (name == "os") {
     const std::vector<std::string> codes{"AND", "IOS", "WIN", "MAC", "LNX"};
     os = codes[indexOf(name, value, codes)];

@@ -28,6 +28,7 @@ struct Settings {
   Network network = Network::Auto;
   std::string privacyHost;  // with its scheme; empty if nothing is to be sent
   std::string promoUrl;     // likewise
+  std::string storeUrl;     // the game's page in a store; empty for none
   std::string gameKey = std::string(32, '0');
   std::string applicationId = "org.example.saporia";
   std::string bannerUnitId = "banner";

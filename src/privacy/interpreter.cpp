@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "privacy/look.h"
+#include "privacy/reach.h"
 #include "stage/stage.h"
 
 namespace saporia {
@@ -11,6 +12,8 @@ namespace {
 constexpr const char* kTag = "BootUp";
 constexpr double kPopupSize = 1.19;
 constexpr std::size_t kCostOfAnElement = 50;
+// Long enough for a popup that fades in, or that goes on by itself after a while.
+constexpr int kMostSecondsOutOfReach = 15;
 
 }  // namespace
 
@@ -36,6 +39,7 @@ CtrlEU::CtrlEU(Stage& stage, GlobalValues& values, const PropLibrary& props, con
   eachTick([this] {
     if (popupsUp()) handleEvent([this] { runEveryTickLists(); });
   });
+  every(1000, [this] { watchReach(); });
 }
 
 void CtrlEU::parse(const std::string& script) {
@@ -159,6 +163,16 @@ void CtrlEU::clearPopup() {
 void CtrlEU::closePopups() {
   clearPopup();
   cover_.visible = false;
+}
+
+void CtrlEU::watchReach() {
+  const auto readsClicks = [](const auto& entry) { return entry.second->onEf().find(".clicked") != std::string::npos; };
+  const bool stuck = popupsUp() && !offersAPress(*this, curPopUp_, std::ranges::any_of(elements_, readsClicks));
+  secondsOutOfReach_ = stuck ? secondsOutOfReach_ + 1 : 0;
+  if (secondsOutOfReach_ <= kMostSecondsOutOfReach) return;
+  stage().log().info(kTag, "the popup has nothing to press");
+  secondsOutOfReach_ = 0;
+  handleEvent([this] { closePopups(); });
 }
 
 void CtrlEU::runEveryTickLists() {

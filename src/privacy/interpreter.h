@@ -1,6 +1,6 @@
 // The interpreter of popup scripts, a node at the centre of the stage: it applies a script's parameters, keeps its
 // table of popups, and shows one at a time over a dark cover. Popups that cannot lead anywhere (a script that runs
-// away, a popup without a command) are taken down, so that they never hold the player.
+// away, a popup without a command, or one that has long had nothing to press) are taken down.
 #pragma once
 
 #include "platform/platform.h"
@@ -42,6 +42,7 @@ class CtrlEU : public ScriptObject, private CommandRunner::Target {
   void makePopup(std::string_view name);
   void clearPopup();
   void closePopups();
+  void watchReach();
   void runEveryTickLists();
 
   GlobalValues& values_;
@@ -57,6 +58,7 @@ class CtrlEU : public ScriptObject, private CommandRunner::Target {
   std::map<std::string, KelEf*, std::less<>> elements_;     // of the popup shown now
   double aspectStageWH_ = kStageBox.width / kStageBox.height;
   long popupsCleared_ = 0;
+  int secondsOutOfReach_ = 0;
   bool inEvent_ = false;
 };
 

@@ -37,12 +37,4 @@ Node& addKey(Node& parent, std::string name, Rect box, const std::string& label,
   return key;
 }
 
-std::string escaped(std::string_view text) {
-  std::string markup;
-  for (const char letter : text) {
-    markup += letter == '&' ? "&amp;" : letter == '<' ? "&lt;" : letter == '>' ? "&gt;" : std::string(1, letter);
-  }
-  return markup;
-}
-
 }  // namespace saporia::look

@@ -21,7 +21,4 @@ TextField& addLine(Node& parent, std::string name, Point centre, double size, Co
 // A key with its label in the child "txt".
 Node& addKey(Node& parent, std::string name, Rect box, const std::string& label, double size = 26);
 
-// The text with the characters that mean something in markup written as entities.
-std::string escaped(std::string_view text);
-
 }  // namespace saporia::look

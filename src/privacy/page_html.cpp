@@ -5,7 +5,7 @@
 #include <map>
 
 #include "localization/unicode.h"
-#include "privacy/look.h"
+#include "stage/markup.h"
 
 namespace saporia {
 namespace {
@@ -85,7 +85,7 @@ class ParagraphWriter {
     if (blank) {
       blankDue_ = !atLineStart_;
     } else {
-      add((blankDue_ ? " " : "") + look::escaped(text));
+      add((blankDue_ ? " " : "") + escaped(text));
     }
   }
 

@@ -1,6 +1,6 @@
 #include "privacy/text_element.h"
 
-#include "privacy/look.h"
+#include "stage/markup.h"
 #include "stage/stage.h"
 
 namespace saporia {
@@ -42,7 +42,7 @@ void KelText::exposeFormat() {
     const std::string word = textOf(value);
     format_.align = word == "center" ? Align::Centre : word == "right" ? Align::Right : Align::Left;
   });
-  formatting("font", {}, [](const ScriptValue&) {});  // every name gives the game's own font
+  formatting("font", {}, [this](const ScriptValue& value) { family_ = familyOfFont(textOf(value)); });
 }
 
 void KelText::exposeField() {
@@ -51,7 +51,7 @@ void KelText::exposeField() {
     expose(std::string("tf.") + name, getter, {});
     expose(name, getter, [this, side = side](const ScriptValue& value) {
       area_.*side = numberWithin(value, 1, kLongestSide);
-      show(tf_.style().markup ? std::optional(tf_.text()) : std::nullopt);
+      show(linked_);
     });
   }
   expose("tf.text", [this] { return shown_; }, {});
@@ -72,9 +72,8 @@ void KelText::setText(const std::string& text) {
 std::string KelText::markupOf(const LinkedText& link) const {
   const Colour colour = link.color ? colourOf(std::string(*link.color)) : format_.colour;
   const int size = sizeOf(link.textSize ? ScriptValue(std::string(*link.textSize)) : format_.size);
-  return look::escaped(link.before) + "<span font=\"Bold " + std::to_string(size) + "px\" foreground=\"" +
-         colour.hex() + (link.underline ? "\" underline=\"single\">" : "\">") + look::escaped(link.label) + "</span>" +
-         look::escaped(link.after);
+  return escaped(link.before) + "<span font=\"Bold " + std::to_string(size) + "px\" foreground=\"" + colour.hex() +
+         (link.underline ? "\" underline=\"single\">" : "\">") + escaped(link.label) + "</span>" + escaped(link.after);
 }
 
 void KelText::placeLinkArea(const LinkedText& link) {
@@ -99,7 +98,9 @@ void KelText::placeLinkArea(const LinkedText& link) {
   for (const auto& [path, value] : properties) btn_->set(path, value);
 }
 
-void KelText::show(const std::optional<std::string>& markup) {
+void KelText::show(std::optional<std::string> markup) {
+  linked_ = markup;
+  if (!family_.empty()) markup = inFamily(family_, markup.value_or(escaped(shown_)));
   TextStyle style = format_;
   style.markup = markup.has_value();
   tf_.setStyle(style);

@@ -23,11 +23,13 @@ class KelText : public KelEf {
   std::string markupOf(const LinkedText& link) const;
   void placeLinkArea(const LinkedText& link);
   // Shows the text in the kept format; a link has its own only as `markup`.
-  void show(const std::optional<std::string>& markup = {});
+  void show(std::optional<std::string> markup = {});
 
   TextField& tf_;
   KelButton* btn_ = nullptr;  // the link's area
   std::string shown_;
+  std::optional<std::string> linked_;  // `shown_` as markup, while its link has a format of its own
+  std::string family_;
   Rect area_{0, 0, 100, 100};
   TextStyle format_{.size = 12, .colour = {0}, .align = TextStyle::Align::Left};
 };
@@ -35,6 +37,8 @@ class KelText : public KelEf {
 class KelButton : public KelEf {
  public:
   KelButton(Stage& stage, std::string name, const ElementContext& context);
+
+  bool hasCommands() const override { return KelEf::hasCommands() || bg_.hasCommands() || txt_.hasCommands(); }
 
  private:
   void setTextSize(int size);

@@ -60,6 +60,7 @@ TEST_F(DeviceServicesTest, EachStoreAllowsSoManyReviewsAVersionBeforeTheDialog) 
 }
 
 TEST_F(DeviceServicesTest, TheRatingDialogIsDueFromTheSecondLaunchAndRemembersEachAnswer) {
+  settings.storeUrl = "https://store.example/saporia";
   const auto prompt = [this]() -> RatingPrompt& { return *run->adverts.rateBox(); };
   const auto answer = [&](const std::string& button) {
     prompt().showRatingDialog();
@@ -78,7 +79,9 @@ TEST_F(DeviceServicesTest, TheRatingDialogIsDueFromTheSecondLaunchAndRemembersEa
   EXPECT_TRUE(prompt().areRatingConditionsMet());
   answer("never");
   EXPECT_FALSE(prompt().areRatingConditionsMet() || prompt().didRateCurrentVersion());
+  EXPECT_TRUE(device().links().opened.empty());
   answer("rate");
+  EXPECT_EQ(device().links().opened, std::vector{settings.storeUrl});
   EXPECT_TRUE(prompt().didRateCurrentVersion());
 }
 

@@ -104,6 +104,7 @@ TEST_F(StartUpTest, NoScriptCanHoldTheGame) {
       "popup_group:{ a:{ ctrl_a:{ onStart:'goto=a; goto=a;' }, btn_a:{ onPress:'goto=a;' } } }",
       "popup_group:{ a:{ ctrl_a:{ onEf:'ctrl_a.onStart=ctrl_a.onEf;' } } }",
       "popup_group:{ a:{ ctrl_a:{ onStart:'goto=nowhere;' }, txt_a:{ text:'No way out' } } }",
+      "visible:'', popup_group:{ a:{ btn_a:{ onPress:'goto=game;' } } }",
       "parent.visible:'', stage.x:'9', onStart:'this.parent.parent.visible=false;', popup_group:{",
       "onStart:'" + std::string(100000, '[') + "if" + std::string(100000, ']') + ";'",
       std::string(200000, '\''),

@@ -75,9 +75,12 @@ void McComboBox::addLang(const LocLanguage& language, int index) {
   Node& flag = button.make("flag");
   flag.moveTo({17, kButton.centre().y});
   showFlag(flag, language, 16);
-  // Taller than the button, for the scripts whose lines are mostly empty space.
-  auto& label = button.make<TextField>("txt", Rect{34, -1, 90, 30}, nameStyle(language, TextStyle::Align::Left));
-  loc_.writeInArea(label, std::string(language.longName), 1, 12);
+  // One name a tick: to load the fonts of all scripts at once would hold up the game's first frame.
+  after(index * 1000.0 / kTicksPerSecond, [this, &button, &language] {
+    // Taller than the button, for the scripts whose lines are mostly empty space.
+    auto& label = button.make<TextField>("txt", Rect{34, -1, 90, 30}, nameStyle(language, TextStyle::Align::Left));
+    loc_.writeInArea(label, std::string(language.longName), 1, 12);
+  });
 
   button.on(Pointer::Over, *this, "light", [&button](PointerEvent&) {
     button.setDrawing({{Shape{.box = kButton.grown(-0.5), .corner = 7, .fill = kHoney}}});

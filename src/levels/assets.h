@@ -19,6 +19,7 @@ struct Recipe {
   std::string background;   // the shell's background clip; empty if its levels bring their own
   std::string hintOverlay;  // the overlay that its levels use unless they name another
   Value dish;               // the picture of the finished dish
+  Value button;             // the picture on its button
 
   std::string levelFile(int level) const { return folder + "/level" + std::to_string(level) + ".yaml"; }
 };

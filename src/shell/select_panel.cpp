@@ -17,7 +17,7 @@ SelectPanel::SelectPanel(Clip& panel, const Assets& assets, const ProgressStore&
   for (const Recipe& recipe : assets.recipes) {
     Clip& mode = button(recipe.number);
     Node& dish = mode.child("dish");
-    dish.setDrawing(fitted(assets.pantry.draw(recipe.dish), dish.box.value().width, dish.box.value().height));
+    dish.setDrawing(fitted(assets.pantry.draw(recipe.button), dish.box.value().width, dish.box.value().height));
     mode.handCursor = true;
     mode.on(Pointer::Over, panel, "overFun", showHoverGlow);
     mode.on(Pointer::Out, panel, "outFun", removeGlows);

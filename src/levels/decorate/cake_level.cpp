@@ -42,7 +42,7 @@ Finale::Settings readFinale(const Value& end, Finale::Settings settings) {
 const CakeLevel::Layout& CakeLevel::layoutOf(const Value& file) {
   static constexpr Layout kLayouts[] = {
       {.controls = "cake-controls-left",
-       .centre = {640, 525},
+       .centre = {675, 525},
        .panel = {.open = -4, .away = -364},
        .bites = 3,
        .showsFace = true},

@@ -16,8 +16,8 @@ constexpr Spot kOnFood[] = {
     {"top-right", {0.73, 0.3}}, {"middle", {0.5, 0.5}},
 };
 constexpr Spot kAround[] = {
-    {"plate-left", {-200, 58}},  {"plate-right", {200, 58}}, {"plate-front", {0, 92}},   {"front-left", {-300, 165}},
-    {"front-right", {275, 165}}, {"back-left", {-290, -80}}, {"back-right", {280, -80}}, {"front", {0, 185}},
+    {"plate-left", {-190, 54}},  {"plate-right", {190, 54}}, {"plate-front", {0, 92}},   {"front-left", {-255, 186}},
+    {"front-right", {243, 186}}, {"back-left", {-270, -90}}, {"back-right", {262, -90}}, {"front", {0, 185}},
 };
 
 bool isPoint(const Value& at) {

@@ -20,7 +20,7 @@ Assets::Assets(const std::string& assetDirectory)
     const Value entry = Value::load(file).only({"package", "levels", "background", "hints", "dish", "button"});
     recipes.push_back({static_cast<int>(recipes.size()) + 1, file.substr(0, file.rfind('/')), entry["package"].text(),
                        entry["levels"].integer(), entry["background"].text(""), entry["hints"].text(), entry["dish"],
- entry["button"] ? entry["button"] : entry["dish"]});
+                       entry["button"] ? entry["button"] : entry["dish"]});
   }
   if (recipes.size() != kRecipeCount) throw ContentError(directory + "/recipes: a recipe.yaml is missing or extra");
 }

@@ -37,7 +37,8 @@ Drawing pieceOf(const Pantry& pantry, const Food& food, const Drawing& bit) {
       append(piece, bit, Matrix::placing({k * 17 % 5 * 15.0 - 30, k * 12.0 - 36}, k % 2 * 180));
     }
   } else if (box.width > 3 * box.height) {
-    for (int k = -1; k <= 1; ++k) append(piece, fitted(slice, 160, 60), Matrix::placing({k * -12.0, k * 30.0}));
+    for (int k = -1; k <= 1; ++k)
+      append(piece, fitted(slice, 130, 50), Matrix::placing({k * k * 14.0, k * 27.0}, k * 7 - 8));
   } else {
     piece = fitted(slice, std::min(box.width * 1.7, 170.0), 140);
   }
@@ -105,7 +106,9 @@ bool FoodArt::underWay(Work kind, double frame) const {
 }
 
 double FoodArt::cutPlace(double cut) const {
-  const double stump = (whole_.right() - whole_.left()) * std::max(0.15, 1.0 / (pieceCount_ + 1));
+  // Of a food that is served, only a trimming is left over.
+  const double left = food_.work.contains(Work::Serve) ? 0.07 : std::max(0.15, 1.0 / (pieceCount_ + 1));
+  const double stump = (whole_.right() - whole_.left()) * left;
   return std::lerp(whole_.right(), whole_.left() + stump, cut / pieceCount_);
 }
 
@@ -157,7 +160,7 @@ Drawing FoodArt::sliced(double cuts, double served) const {
   const int begun = static_cast<int>(std::ceil(cuts));
   const double onPlate = smooth(progress(served, 0.2, 1));
   const auto place = [&](int piece, Point onBoard) {
-    const Point spot = kPlateCentre + Point{160 - 320.0 * piece / pieceCount_, piece % 2 == 0 ? -52.0 : -12.0};
+    const Point spot = kPlateCentre + Point{195 - 390 * (piece + 0.5) / pieceCount_, piece % 2 == 0 ? -40.0 : -20.0};
     return lerp(onBoard, spot, onPlate) - Point{0, 70 * hop(onPlate)};
   };
 
@@ -179,8 +182,6 @@ Drawing FoodArt::sliced(double cuts, double served) const {
       if (parting_ == Work::Tear && flown < 1) addTool(drawing, at + Point{85, -35}, 0);
     }
   }
-  // The stump is served as the last portion.
-  if (served > 0) addPiece(drawing, pieceCount_, place(pieceCount_, {whole_.left() + 50, 0}), progress(served, 0, 0.2));
   return drawing;
 }
 

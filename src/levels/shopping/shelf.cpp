@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kShakeTicks = 10;
 constexpr int kWidestShake = 30;
+// A few pixels of jitter are easily missed on a full shelf, so the item also rocks, by this much for each tick left.
+constexpr double kRockDegrees = 2.4;
 constexpr double kFlightSeconds = 1;
 
 // Long goods lean, and so can be drawn larger.
@@ -82,6 +84,8 @@ void Shelf::jitter(Item& item) {
   const double reach = std::min(kWidestShake, item.ticksToShake--) / 2.0;
   Random& random = stage().random();
   item.node->moveTo(item.centre + Point{random.between(-reach, reach), random.between(-reach, reach)});
+  const int side = item.ticksToShake / 2 % 2 == 0 ? 1 : -1;
+  item.node->rotation = side * kRockDegrees * std::min(kShakeTicks, item.ticksToShake);
 }
 
 void Shelf::fly(int number, int group, Point offset, Action arrived) {
@@ -89,6 +93,7 @@ void Shelf::fly(int number, int group, Point offset, Action arrived) {
   item.flying = true;
   Node& node = *item.node;
   node.raise();
+  node.rotation = 0;
   node.setDrawing(withLayers(node.drawing(), kAllLayers & ~kShadowLayer));
   const Point target = basket().position() + offset;
   tween(node, kFlightSeconds, {.x = target.x, .y = target.y, .ease = Ease::CubicInOut},

@@ -20,7 +20,7 @@ class Shelf : public Clip {
   Node& item(int number) const { return *items_.at(number).node; }
   Basket& basket() const { return child<Basket>("bucket"); }
 
-  // Jitters an item for ten ticks; shaking it again meanwhile makes the shake longer and wider.
+  // Jitters and rocks an item for ten ticks; shaking it again meanwhile makes the shake longer and wider.
   void shake(int number);
   // Flies an item to a point this far from the basket, where it turns into the group's picture in the basket.
   void fly(int number, int group, Point offset, Action arrived);

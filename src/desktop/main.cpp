@@ -25,6 +25,7 @@ void play(const HostOptions& options, bool windowed) {
   Observer nobody;
   Device device(settings, options.dataDirectory, sensor.found() ? MotionSource::Sensor : MotionSource::Pointer, log,
                 mixer, nobody);
+  device.pictures().borrow(window.renderer());
   device.links().browse = [&log](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log.info("Links", SDL_GetError());
   };

@@ -55,8 +55,10 @@ Window::Window(bool fullScreen) {
   SDL_StopTextInput();
 
   const SDL_Rect place = placeOn(0, fullScreen);
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_.reset(checked(SDL_CreateWindow("Saporia", place.x, place.y, place.w, place.h, flags | SDL_WINDOW_HIDDEN), "open a window"));
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(checked(SDL_CreateWindow("Saporia", place.x, place.y, place.w, place.h, flags | SDL_WINDOW_HIDDEN),
+                        "open a window"));
   SDL_SetWindowMinimumSize(window_.get(), 320, 192);
   screen_.reset(checked(SDL_CreateRenderer(window_.get(), -1, 0), "draw in the window"));
   if (openGlIsEmulated()) {

@@ -48,14 +48,14 @@ void ConsentStandIn::loadForm(const Scope& owner, Outcome done) {
 
 void ConsentStandIn::showForm(const Scope& owner, Action dismissed) {
   askOnCard(owner,
-      {"consentForm", "Your consent",
-       "May this game keep data on your device, choose adverts to match your interests and measure how they do?"},
-      [this, dismissed = std::move(dismissed)](bool accepted) {
-        const std::string purposes(10, accepted ? '1' : '0');
-        defaults_.setDefault(kLegitimateInterestsKey, purposes);
-        defaults_.setDefault(kPublisherConsentKey, purposes);
-        dismissed();
-      });
+            {"consentForm", "Your consent",
+             "May this game keep data on your device, choose adverts to match your interests and measure how they do?"},
+            [this, dismissed = std::move(dismissed)](bool accepted) {
+              const std::string purposes(10, accepted ? '1' : '0');
+              defaults_.setDefault(kLegitimateInterestsKey, purposes);
+              defaults_.setDefault(kPublisherConsentKey, purposes);
+              dismissed();
+            });
 }
 
 IdentifierService::Authorisation IdentifierStandIn::authorisation() const {
@@ -67,10 +67,10 @@ IdentifierService::Authorisation IdentifierStandIn::authorisation() const {
 
 void IdentifierStandIn::requestAuthorisation(const Scope& owner, std::function<void(Authorisation)> answered) {
   askOnCard(owner, {"trackingPrompt", "Allow tracking?", "May this game use your device's advertising identifier?"},
-      [this, answered = std::move(answered)](bool accepted) {
-        defaults_.setDefault(kTrackingKey, accepted ? "1" : "0");
-        answered(authorisation());
-      });
+            [this, answered = std::move(answered)](bool accepted) {
+              defaults_.setDefault(kTrackingKey, accepted ? "1" : "0");
+              answered(authorisation());
+            });
 }
 
 void IdentifierStandIn::fetch(const Scope& owner, std::function<void(Identifier)> done) {

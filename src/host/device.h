@@ -28,6 +28,7 @@ class Device {
   Device& operator=(const Device&) = delete;
 
   Platform& platform() { return platform_; }
+  RenderedPictures& pictures() { return pictures_; }
   CurlHttp& http() { return http_; }
   ApplicationStandIn& application() { return application_; }
   ConsentStandIn& consent() { return consent_; }

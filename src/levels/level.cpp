@@ -9,7 +9,8 @@ Level::Level(const LevelSetup& setup)
       host_(setup.host),
       assets_(setup.assets),
       recipe_(setup.recipe),
-      scene_(setup.assets.pantry, this, [this](TextField& field, const Value& name) { host_.writeLabel(field, name); }) {
+      scene_(setup.assets.pantry, this,
+             [this](TextField& field, const Value& name) { host_.writeLabel(field, name); }) {
   scene_.addAll(*this, setup.file["scene"]);
 }
 

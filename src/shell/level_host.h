@@ -40,9 +40,9 @@ class LevelHost {
   Clip& root_;
   const Assets& assets_;
   Links links_;
-  Scope chain_;    // the steps towards the next level
-  Scope curtain_;  // its rise
-  Scope front_;    // the fade of `screenf`
+  Scope chain_;     // the steps towards the next level
+  Scope curtain_;   // its rise
+  Scope front_;     // the fade of `screenf`
   int recipe_ = 0;  // 0 while none is being played
   int lev_ = 0;
   Ref<Level> bgClip_;

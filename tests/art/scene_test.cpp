@@ -10,7 +10,9 @@ namespace {
 
 class SceneTest : public StageTest {
  protected:
-  Clip& build(const std::string& yaml) { return SceneBuilder(pantry).add(root, "it", Value::parse(yaml, "level.yaml")); }
+  Clip& build(const std::string& yaml) {
+    return SceneBuilder(pantry).add(root, "it", Value::parse(yaml, "level.yaml"));
+  }
 
   static int count(const Clip& clip, const std::string& prop) {
     return static_cast<int>(std::ranges::count_if(clip.drawing(), [&prop](const Mark& mark) {
@@ -40,10 +42,18 @@ TEST_F(SceneTest, ABowlFillsBeatByBeatAndKeepsWhatWentInUntilItIsBlended) {
     const char* prop;
     bool seen;
   };
-  for (const auto& [frame, prop, seen] : std::initializer_list<Moment>{
-           {1, "pool", false},      {10, "carton", true},     {20, "carton", false},  {20, "pool", true},
-           {20, "carrot-bit", false}, {40, "carrot-bit", true}, {60, "egg-raw", true},  {60, "carrot-bit", true},
-           {75, "whisk", true},     {90, "egg-raw", false},   {90, "carrot-bit", true}, {100, "pool", false}}) {
+  for (const auto& [frame, prop, seen] : std::initializer_list<Moment>{{1, "pool", false},
+                                                                       {10, "carton", true},
+                                                                       {20, "carton", false},
+                                                                       {20, "pool", true},
+                                                                       {20, "carrot-bit", false},
+                                                                       {40, "carrot-bit", true},
+                                                                       {60, "egg-raw", true},
+                                                                       {60, "carrot-bit", true},
+                                                                       {75, "whisk", true},
+                                                                       {90, "egg-raw", false},
+                                                                       {90, "carrot-bit", true},
+                                                                       {100, "pool", false}}) {
     bowl.gotoAndStop(frame);
     EXPECT_EQ(count(bowl, prop) > 0, seen) << prop << " on frame " << frame;
     EXPECT_EQ(bowl.bounds(), box) << "the drop target changed on frame " << frame;

@@ -109,7 +109,8 @@ TEST_F(LevelHostTest, EachRecipeShowsItsOwnKitchenAlone) {
     shell->open(recipe, 1);
     Names shown;
     for (const auto& node : root.child("root").children()) {
-      if (node->showing() && (node->name().starts_with("bg") || node->name() == "screenf")) shown.push_back(node->name());
+      if (node->showing() && (node->name().starts_with("bg") || node->name() == "screenf"))
+        shown.push_back(node->name());
     }
     EXPECT_EQ(shown, expected);
     for (const std::string& name : shown) EXPECT_EQ(clip(name).bounds(), kStageBox);

@@ -57,8 +57,8 @@ TEST_P(EveryShelfTest, EachItemIsLargeEnoughAndInPlainViewInOneAisle) {
   }
   const auto inPlainView = [this](const Node* item) {
     const Rect box = item->bounds();
-    for (const char* other : {"bgClip.store.bucket", "bgClip.panel", "bgClip.bt1", "bgClip.bt2", "mute_mc",
-                              "sound_mc", "more_btn"}) {
+    for (const char* other :
+         {"bgClip.store.bucket", "bgClip.panel", "bgClip.bt1", "bgClip.bt2", "mute_mc", "sound_mc", "more_btn"}) {
       if (host().find(other) && node(other).bounds().overlaps(box)) return false;
     }
     return box.width >= 64 && box.height >= 64 && kStageBox.contains({box.x, box.y}) &&

@@ -25,6 +25,7 @@ double Histogram::quantile(double share) const {
 }
 
 void TimedGame::launch() {
+  device().pictures().borrow(renderer_);
   start();
   renderer_.draw(stage().root());
 }

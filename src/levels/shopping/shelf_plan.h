@@ -10,8 +10,8 @@ struct ShelfPlan {
   // Each of `bays` is the room of one piece of furniture; all are of one size.
   ShelfPlan(const std::vector<Block>& blocks, const std::vector<Rect>& bays);
 
-  std::vector<Point> boards;  // the middle of each board's front edge
-  std::vector<Point> tags;    // on that edge, under the middle of each block
+  std::vector<Point> boards;   // the middle of each board's front edge
+  std::vector<Point> tags;     // on that edge, under the middle of each block
   std::map<int, Rect> places;  // by item number
 };
 

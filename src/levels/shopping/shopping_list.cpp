@@ -76,7 +76,8 @@ void ShoppingList::popEntries() {
 void ShoppingList::pop(int slot) {
   const bool last = slot == entriesOnPage();
   if (last && popping_) popping_();
-  tween(entry(slot), kPopSeconds, {.scaleX = 1, .scaleY = 1}, last ? popped_ : [this, slot] { pop(slot + 1); });
+  tween(
+      entry(slot), kPopSeconds, {.scaleX = 1, .scaleY = 1}, last ? popped_ : [this, slot] { pop(slot + 1); });
 }
 
 }  // namespace saporia

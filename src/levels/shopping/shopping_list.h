@@ -1,5 +1,6 @@
 // The paper list, `panel`, whose frame is its page. Its entries `panel1` and up each show one wanted group: the face
-// `it`, which is new on each of the entry's frames, and the tick `ti`. The paper's `entries` anchor says where they are.
+// `it`, which is new on each of the entry's frames, and the tick `ti`. The paper's `entries` anchor says where they
+// are.
 #pragma once
 
 #include "levels/shopping/stock.h"

@@ -67,8 +67,8 @@ class Rolling {
     if (dough_.frame() >= rolledOut_) return finish();
     if (strictlyInside(pin_->position())) return;
     top_.carry.letGo();
-    pin_->moveTo({setBack(pin_->x, kRollingBox.x, kRollingBox.right()),
-                  setBack(pin_->y, kRollingBox.y, kRollingBox.bottom())});
+    pin_->moveTo(
+        {setBack(pin_->x, kRollingBox.x, kRollingBox.right()), setBack(pin_->y, kRollingBox.y, kRollingBox.bottom())});
     top_.level.stage().root().on(Pointer::Move, watching_, "overfun", [this](PointerEvent&) {
       if (strictlyInside(pointer())) takePin();
     });

@@ -57,7 +57,8 @@ void Worktop::await(const std::string& callback, const Action& next) {
 }
 
 void Worktop::checkAllTaken() {
-  for (const std::string& callback : untaken_) level.stage().log().error("Steps", "no step took the callback " + callback);
+  for (const std::string& callback : untaken_)
+    level.stage().log().error("Steps", "no step took the callback " + callback);
   untaken_.clear();
 }
 

@@ -40,7 +40,7 @@ RasterCache::Hold RasterCache::order(Fingerprint fingerprint, RasterWorker::Make
 
 RasterCache::Hold RasterCache::hold(Fingerprint fingerprint) {
   Hold::weak_type& known = holds_[fingerprint.value()];
-  const Hold hold = known.expired() ? std::make_shared<char>() : known.lock();
+  Hold hold = known.expired() ? std::make_shared<char>() : known.lock();
   known = hold;
   return hold;
 }

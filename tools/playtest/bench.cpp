@@ -45,9 +45,9 @@ void cook(TimedGame& game, int recipe) {
   Onlooker nobody;
   Player player(game, {recipe}, nobody);
   for (bool begun = false; !begun || game.whereabouts().screen != "startpage";) {
-    const Whereabouts at = game.whereabouts();
-    begun = begun || at.level > 0;
+    begun = begun || game.whereabouts().level > 0;
     if (const auto stuck = player.play(kTicksPerScreen)) {
+      const Whereabouts& at = game.whereabouts();
       throw std::runtime_error("recipe " + std::to_string(recipe) + ", " + at.screen + ", level " +
                                std::to_string(at.level) + ": " + *stuck);
     }

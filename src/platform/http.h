@@ -36,6 +36,11 @@ class Http {
 
  private:
   virtual std::unique_ptr<Transfer> start(const HttpRequest& request) = 0;
+  void await(const Scope& owner, std::shared_ptr<Transfer> transfer, std::function<void(HttpAnswer)> done);
+  // One large answer a tick: decoding several pictures at once would hold up a frame.
+  void deliver(const Scope& owner, HttpAnswer answer, const std::function<void(HttpAnswer)>& done);
+
+  long largeAnswerTick_ = -1;
 };
 
 }  // namespace saporia

@@ -40,7 +40,7 @@ class PromoTest : public PeripheryTest {
     note(promo().interstitialDisplayed, "interstitialDisplayed");
     note(promo().interstitialDismissed, "interstitialDismissed");
     promo().initByEvent();
-    exchange(4);
+    exchange(8);  // large pictures come one a tick
   }
   void showBanner(const Rect& box = {0, 0, 780, 300}) {
     promo().show(run->game, layoutFilling(box));

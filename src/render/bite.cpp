@@ -91,7 +91,8 @@ std::vector<Crumb> crumbsOf(const Raster& raster, const Matrix& toRaster, const 
     const Point way{std::cos(angle), std::sin(angle)};
     const double size = hole.radius * random.between(0.08, 0.13);
     const Crumb crumb{hole.centre + way * (hole.radius * random.between(0.84, 0.98)),
-                      {size, size * random.between(0.6, 0.85)}, random.unit() * std::numbers::pi};
+                      {size, size * random.between(0.6, 0.85)},
+                      random.unit() * std::numbers::pi};
     if (const auto food = foodAt(raster, toRaster, hole.centre + way * (hole.radius * 1.18))) {
       crumbs.push_back({crumb.centre, crumb.radius, crumb.angle, *food});
     }

@@ -103,7 +103,7 @@ void McComboBox::redrawChosenLang() {
   const LocLanguage& language = loc_.language();
   showFlag(flag_, language, 18);
   txt_.setStyle(nameStyle(language, TextStyle::Align::Centre));
-  loc_.writeInArea(txt_, withCase(language.longName, Case::Up), 1, 20);
+  loc_.writeInArea(txt_, withCase(language.longName, Case::Up, language.tag), 1, 20);
 }
 
 void McComboBox::showFlag(Node& flag, const LocLanguage& language, double height) const {

@@ -58,6 +58,8 @@ TEST_F(LanguagesTest, APickRewritesTheStartPageButNotTheDialogs) {
   EXPECT_EQ(textOf("TranslationBox.locBox.txt"), "DEUTSCH");
   EXPECT_EQ(textOf("leave_ui.leaveui_yes.yes"), "YES");
   EXPECT_FALSE(grid().visible);
+  pick("pl");
+  EXPECT_EQ(textOf("TranslationBox.locBox.txt"), "JĘZYK POLSKI");
 }
 
 TEST_F(LanguagesTest, TheGridOpensInTwoTicksAndClosesInThree) {

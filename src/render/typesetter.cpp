@@ -3,8 +3,12 @@
 namespace saporia {
 namespace {
 
-// Chinese, Japanese and Korean share code points but not glyphs, so the family has to be named for each.
+// Chinese, Japanese and Korean share code points but not glyphs, so the family has to be named for each. Comfortaa's
+// Cyrillic follows handwriting, with т and и shaped as m and u, so Cyrillic is set in a plain upright face.
 std::string familiesFor(std::string_view language) {
+  for (const std::string_view cyrillic : {"ru", "uk", "be", "bg", "mk", "sr"}) {
+    if (language.starts_with(cyrillic)) return "Noto Sans,Comfortaa";
+  }
   constexpr std::pair<std::string_view, const char*> kFamilies[] = {
       {"ja", "Noto Sans CJK JP"},      {"ko", "Noto Sans CJK KR"},    {"zh-TW", "Noto Sans CJK TC"},
       {"zh-Hant", "Noto Sans CJK TC"}, {"zh-HK", "Noto Sans CJK HK"}, {"zh", "Noto Sans CJK SC"},

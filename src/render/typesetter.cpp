@@ -42,6 +42,16 @@ void tightenLines(PangoLayout* layout, double size) {
   pango_layout_set_attributes(layout, attributes.get());
 }
 
+// A full-width mark keeps an empty half-em beside it, which shows in a label as a blank before "？". Proportional
+// widths close it, and those of the kana set a short label as Japanese screens do.
+void setProportional(PangoLayout* layout) {
+  PangoAttrList* given = pango_layout_get_attributes(layout);
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(given ? pango_attr_list_copy(given)
+                                                                     : pango_attr_list_new());
+  pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("palt"));
+  pango_layout_set_attributes(layout, attributes.get());
+}
+
 Rect inStagePixels(const PangoRectangle& box) {
   return {pango_units_to_double(box.x), pango_units_to_double(box.y), pango_units_to_double(box.width),
           pango_units_to_double(box.height)};
@@ -83,6 +93,7 @@ Owned<PangoLayout> Typesetter::layOut(const Text& text) {
   if (style.wrap && text.box.width > 0) pango_layout_set_width(layout.get(), pango_units_from_double(text.box.width));
   setContent(layout.get(), text);
   if (families.starts_with("Noto")) tightenLines(layout.get(), style.size);
+  if (style.language.starts_with("ja")) setProportional(layout.get());
   return layout;
 }
 

@@ -44,5 +44,11 @@ TEST(PangoTextMeasurer, SetsCyrillicUpright) {
   EXPECT_LT(width("тип"), 0.9 * width("mun"));
 }
 
+TEST(PangoTextMeasurer, PutsNoBlankBeforeAJapaneseQuestionMark) {
+  PangoTextMeasurer measurer;
+  const auto width = [&](const char* text) { return measurer.measure({text, {.size = 40, .language = "ja"}}).width; };
+  EXPECT_LT(width("やめますか？") - width("やめますか"), 0.7 * 40);
+}
+
 }  // namespace
 }  // namespace saporia

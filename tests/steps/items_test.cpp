@@ -62,6 +62,15 @@ TEST_F(FalafelTest, APressTakesTheBallDrawnUnderTheFingerAndAGapTakesNone) {
   EXPECT_TRUE(part("item2.pic2").visible && part("item2.pic3").visible);
 }
 
+TEST_F(StepTest, TheLaterPotStepsOfTheFeijoadaBeginWithTheStoveOn) {
+  start();
+  for (const int level : {7, 8, 9, 10}) {
+    host().open(9, level);
+    tick();
+    EXPECT_EQ(part("sty.staon").frame(), 3) << "level " << level;
+  }
+}
+
 TEST_F(StepTest, ATiltCountsOnlyStrictlyInsideItsWindow) {
   open(1, 3);
   bring("item1");

@@ -117,6 +117,33 @@ TEST_F(AdvertsTest, RequestsFollowAgeAndConsent) {
   }
 }
 
+TEST_F(AdvertsTest, TestModeAsksForTheNetworksSampleUnitsOnEverySystem) {
+  const std::string sample = "ca-app-pub-3940256099942544/";
+  const struct {
+    const char* os;
+    bool testAdverts;
+    std::string interstitial, rewarded;  // empty: none asked for
+  } cases[] = {
+      {"AND", false, "interstitial", "rewarded"},
+      {"AND", true, sample + "1033173712", sample + "5224354917"},
+      {"IOS", false, "", ""},
+      {"IOS", true, sample + "4411468910", sample + "1712485313"},
+  };
+  const auto lastUnit = [](const AdvertStandIn& advert) {
+    return advert.requests.empty() ? "" : advert.requests.back().unitId;
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.os) + (each.testAdverts ? " test" : ""));
+    device().platform().system.os = each.os;
+    device().platform().settings.set("test_adverts", each.testAdverts ? "on" : "off");
+    interstitials().requests.clear();
+    rewarded().requests.clear();
+    launch();
+    EXPECT_EQ(lastUnit(interstitials()), each.interstitial);
+    EXPECT_EQ(lastUnit(rewarded()), each.rewarded);
+  }
+}
+
 TEST_F(AdvertsTest, ARewardIsEarnedByWaitingAndCountsForThatRequestOnly) {
   ready();
   watchRewarded(80);

@@ -58,6 +58,7 @@ void AdMobAsV3::initialise() {
   network_->initialise(scope_, [this] {
     createInterstitial();
     createRewarded();
+    if (!bannerUnitId_.empty()) adView_ = network_->bannerView(bannerUnitId_);
   });
   Stage& stage = setup_.stage;
   listen(stage.exiting, [this] { showAds_ = false; });
@@ -116,6 +117,7 @@ void AdMobAsV3::loadInterstitialAd() {
 void AdMobAsV3::showInterstitialAd() {
   if (!showAds_) return fail("adverts are paused");
   if (!isSupported() || !network_->interstitial()) return fail("interstitials are not supported");
+  destroyAd();
   overlay_.open(deactivateMode_, [this] { barFilled(); });
 }
 
@@ -165,8 +167,13 @@ void AdMobAsV3::showRewardAd() {
 
 // --- The banner
 
-void AdMobAsV3::setVisibility(bool /*visibility*/) const {
-  if (!isSupported() || bannerUnitId_.empty()) log("cant change visibility - do you have an ad loaded?");
+void AdMobAsV3::setVisibility(bool visibility) {
+  if (!adView_ || !adView_->setVisible(visibility)) log("cant change visibility - do you have an ad loaded?");
+}
+
+void AdMobAsV3::destroyAd() {
+  if (adView_) adView_->destroy();
+  destroyBanner.emit();
 }
 
 }  // namespace saporia

@@ -77,6 +77,36 @@ TEST_F(AdvertsTest, TheBarStandsStillInTheBackground) {
   EXPECT_EQ(events, Names{"failed"});
 }
 
+TEST_F(AdvertsTest, EveryInterstitialRequestDestroysTheBannerViewAfterWhichTheBannerCallsChangeNothing) {
+  ready();
+  note(run->adverts.adMob().destroyBanner, "destroyed");
+  BannerStandIn& banner = device().adverts().banners;
+  EXPECT_EQ(banner.unitId, "banner");
+  adverts().setVisibility(true);
+  EXPECT_TRUE(banner.visible);
+
+  stage().setActive(false);
+  adverts().showInterstitialAd();
+  stage().setActive(true);
+  EXPECT_EQ(events, Names{"failed"});
+  EXPECT_FALSE(banner.destroyed);
+
+  tick(8 * kTicksPerSecond);
+  for (int request = 0; request < 2; ++request) {
+    events.clear();
+    adverts().showInterstitialAd();
+    EXPECT_EQ(events, Names{"destroyed"});
+    EXPECT_TRUE(banner.destroyed);
+    tick(kOverlay + 2);
+    tap("advert.close");
+    tick(70);
+  }
+  logged.clear();
+  adverts().setVisibility(true);
+  EXPECT_FALSE(banner.visible);
+  EXPECT_THAT(logged, testing::HasSubstr("cant change visibility - do you have an ad loaded?"));
+}
+
 TEST_F(AdvertsTest, ARunShowsEightInterstitialsAtMost) {
   ready();
   int shown = 0;

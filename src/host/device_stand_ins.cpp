@@ -43,6 +43,7 @@ void ReachabilityStandIn::watch(const Scope& owner, Action report) {
 
 void AppGroupStandIn::setUp(const Scope& owner, const std::string&, const std::string& group, Action initialised) {
   group_ = group;
+  ++setUps;
   owner.after(0, std::move(initialised));
 }
 

@@ -44,6 +44,8 @@ class AppGroupStandIn : public AppGroupService {
  public:
   explicit AppGroupStandIn(ObjectStores& stores) : stores_(stores) {}
 
+  int setUps = 0;
+
   void setUp(const Scope& owner, const std::string& code, const std::string& group, Action initialised) override;
   std::optional<std::string> value(const std::string& key) const override { return stores_.open(group_).text(key); }
   bool setValue(const std::string& key, const std::string& value) override;

@@ -116,5 +116,37 @@ TEST_F(DeviceServicesTest, PushNeedsBothANetworkAndTheRight) {
   }
 }
 
+TEST_F(DeviceServicesTest, TheAppGroupIsMadeOnceAndIsEnabledOnApplesSystemsWhenItsServiceIsReady) {
+  using testing::ThrowsMessage;
+  launch();
+  Platform& platform = device().platform();
+  SingleInstance<AppGroup> unmade;
+  EXPECT_THAT([&] { unmade.instance(); }, ThrowsMessage<SingleInstanceError>("Call init method first"));
+  EXPECT_THAT([&] { AppGroup({}, stage(), platform); },
+              ThrowsMessage<SingleInstanceError>("Instantiate with init() first"));
+
+  for (const auto& [os, enabled] : {std::pair{"AND", false}, {"IOS", true}, {"MAC", true}}) {
+    SCOPED_TRACE(os);
+    platform.system.os = os;
+    const int setUps = device().appGroup().setUps;
+    SingleInstance<AppGroup> single;
+    AppGroup& group = single.init(stage(), platform);
+    EXPECT_EQ(&single.init(stage(), platform), &group);
+    EXPECT_EQ(&single.instance(), &group);
+    EXPECT_EQ(device().appGroup().setUps, setUps + 1);
+    EXPECT_FALSE(group.isEnabled());
+    tick();
+    EXPECT_EQ(group.isEnabled(), enabled);
+    EXPECT_TRUE(group.setKeyValue("installedGames", os));
+    EXPECT_EQ(group.getKeyValue("installedGames"), os);
+  }
+
+  platform.appGroup = nullptr;
+  SingleInstance<AppGroup> without;
+  tick();
+  EXPECT_FALSE(without.init(stage(), platform).isEnabled() || without.instance().setKeyValue("installedGames", "a"));
+  EXPECT_EQ(without.instance().getKeyValue("installedGames"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace saporia

@@ -68,7 +68,7 @@ void PushStandIn::requestAuthorisation(const Scope& owner) {
 void PushStandIn::registerDevice(const Scope& owner) {
   owner.after(0, [this] {
     registration.emit({{}, Registration::State::Registering});
-    registered = consented;
+    registered = consented || !consentRequired;
     registration.emit({{}, registered ? Registration::State::Succeeded : Registration::State::Failed});
   });
 }

@@ -65,9 +65,12 @@ class ExtensionsStandIn : public NativeExtensions {
 class PushStandIn : public PushService {
  public:
   Authorisation answer = Authorisation::NotDetermined;
+  std::optional<bool> showWhileActive;  // none before the set-up
+  bool consentRequired = false;
   bool consented = false;
   bool registered = false;
 
+  void setUp(bool showing, bool needsConsent) override { showWhileActive = showing, consentRequired = needsConsent; }
   void grantPrivacyConsent() override { consented = true; }
   Authorisation authorisation() const override { return answer; }
   void requestAuthorisation(const Scope& owner) override;

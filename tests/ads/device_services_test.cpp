@@ -103,6 +103,30 @@ TEST_F(DeviceServicesTest, PushAsksWhileBusyAndThenOpensOnlySoundLinks) {
     device().push().notification.emit({{}, Kind::Selected, payload});
   }
   EXPECT_EQ(device().links().opened, Names{"market://a"});
+  EXPECT_THAT(logged, testing::HasSubstr(R"(a notification was selected: {"market_url":"market://a"})"));
+}
+
+TEST_F(DeviceServicesTest, PushKeepsTheShellBusyOnlyWhileTheDeviceAsksAndRegistersOnlyWhenAllowed) {
+  using enum PushService::Authorisation;
+  settings.push = true;
+  settings.network = Settings::Network::Up;
+  const struct {
+    PushService::Authorisation answer;
+    bool asks, registers;
+  } cases[] = {{Authorised, false, true}, {NotDetermined, true, false}, {Denied, false, false}, {Other, false, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.answer));
+    PushStandIn& push = device().push();
+    push.answer = each.answer;
+    push.showWhileActive.reset();
+    push.consented = push.registered = false;
+    launch();
+    run->adverts.startPushNotifications();
+    EXPECT_EQ(std::tuple(push.showWhileActive, push.consentRequired, push.consented), std::tuple(false, true, true));
+    tick();
+    EXPECT_EQ(std::tuple(run->busy, showing("pushPrompt"), push.registered),
+              std::tuple(each.asks, each.asks, each.registers));
+  }
 }
 
 TEST_F(DeviceServicesTest, PushNeedsBothANetworkAndTheRight) {

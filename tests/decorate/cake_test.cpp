@@ -190,6 +190,23 @@ TEST_F(CakeTest, BitesHoleTheFoodAloneAndEatingAgainMakesItWhole) {
   EXPECT_EQ(sounds().back(), "eat1");
 }
 
+TEST_F(CakeTest, TheNestedEatingHintTapsOnUntilTheDishIsMarkedDone) {
+  for (const int recipe : {1, 2, 3, 4, 5}) {
+    startEating(recipe);
+    eat(4);
+    tick(50);
+    const Clip& hand = shell->bgClip()->clip("hint_ani.tray6_mc.icecone.bh.cone1");
+    ASSERT_TRUE(part("eat_mcc").showing() && part("finish_btn").showing()) << "recipe " << recipe;
+    EXPECT_TRUE(part("hint_ani").showing()) << "recipe " << recipe;
+    EXPECT_TRUE(hand.playing() && hand.frame() > 1) << "recipe " << recipe;
+    touch("finish_btn");
+    tick(14);
+    EXPECT_TRUE(part("hint_ani").showing()) << "recipe " << recipe;
+    tick(2);
+    EXPECT_FALSE(part("hint_ani").showing()) << "recipe " << recipe;
+  }
+}
+
 TEST_F(CakeTest, TheFirstOfEatAgainAndFinishDisarmsBoth) {
   for (const bool finishFirst : {false, true}) {
     startEating(11);

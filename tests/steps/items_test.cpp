@@ -34,13 +34,20 @@ TEST_F(StepTest, OnlyTheOfferedItemCanBePickedAndAMissFliesHome) {
   EXPECT_TRUE(showing("bgClip.item1.shadow1"));
 }
 
-TEST_F(StepTest, PiecesAreTakenInAnyOrderAndOnlyOnce) {
-  open(5, 5);
-  pick("btt");
-  release();
-  bring("item1");
-  read(0.5);
-  ASSERT_TRUE(tickUntil([&] { return offered("item2"); }));
+class FalafelTest : public StepTest {
+ protected:
+  void offerTheBalls() {
+    open(5, 5);
+    pick("btt");
+    release();
+    bring("item1");
+    read(0.5);
+    ASSERT_TRUE(tickUntil([&] { return offered("item2"); }));
+  }
+};
+
+TEST_F(FalafelTest, PiecesAreTakenInAnyOrderAndOnlyOnce) {
+  offerTheBalls();
   const Point third = centreOf("bgClip.item2.pic3") + Point{0, 30};  // clear of the two behind it
   press(third);
   dropAt(centreOf("bgClip.bowl"));
@@ -50,6 +57,28 @@ TEST_F(StepTest, PiecesAreTakenInAnyOrderAndOnlyOnce) {
 
   press(third);
   EXPECT_EQ(carried(), nullptr);
+}
+
+// The balls' boxes overlap, and the last is drawn over the first.
+TEST_F(FalafelTest, APressTakesTheBallDrawnUnderTheFingerAndAGapTakesNone) {
+  offerTheBalls();
+  press({961, 545});  // in the corner of the first ball's box, clear of every ball
+  EXPECT_EQ(carried(), nullptr);
+  release();
+
+  press({1002, 580});  // on the first ball, inside the third one's box
+  EXPECT_EQ(carried(), &part("pp"));
+  EXPECT_FALSE(part("item2.pic1").visible);
+  EXPECT_TRUE(part("item2.pic2").visible && part("item2.pic3").visible);
+}
+
+TEST_F(StepTest, TheLaterPotStepsOfTheFeijoadaBeginWithTheStoveOn) {
+  start();
+  for (const int level : {7, 8, 9, 10}) {
+    host().open(9, level);
+    tick();
+    EXPECT_EQ(part("sty.staon").frame(), 3) << "level " << level;
+  }
 }
 
 TEST_F(StepTest, ATiltCountsOnlyStrictlyInsideItsWindow) {

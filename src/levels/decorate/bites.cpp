@@ -48,8 +48,9 @@ void Bites::endServing() {
   serving_.clear();
   dish_.group().alpha = 0;
   level_.tween(level_.child("eat_mc"), 1, {.y = -500});
+  if (&hand_ != &hint_) return;  // one deep inside the hint taps on beside eat-again and finish
   hand_.gotoAndStop(1);
-  if (&hand_ == &hint_) hideHint();
+  hideHint();
 }
 
 void Bites::clearHoles() {

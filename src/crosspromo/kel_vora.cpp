@@ -20,11 +20,10 @@ KelVora::KelVora(Stage& stage, Platform& platform, const Assets& assets, BootUp&
              Value::load(assets.directory + "/ui/crosspromo.yaml")},
       scope_(stage),
       watchingPlace_(stage),
-      appGroup_(stage, platform),
       extension_(platform.extensions) {}
 
 void KelVora::init(ShellServices& /*shell*/) {
-  bootUp_.settingUp.connect(scope_, "appGroup", [this](Event&) { appGroup_.init(); });
+  bootUp_.settingUp.connect(scope_, "appGroup", [this](Event&) { appGroup_.init(setup_.stage, setup_.platform); });
   bootUp_.rightsChanged.connect(scope_, "loadStorageRights", [this](Event&) {
     if (parts_) storageInstalledGames().loadStorageRights();
   });
@@ -35,7 +34,7 @@ void KelVora::init(ShellServices& /*shell*/) {
 }
 
 StorageInstalledGames& KelVora::storageInstalledGames() {
-  if (!storageInstalledGames_) storageInstalledGames_.emplace(setup_, appGroup_);
+  if (!storageInstalledGames_) storageInstalledGames_.emplace(setup_, appGroup_.instance());
   return *storageInstalledGames_;
 }
 
@@ -61,10 +60,21 @@ void KelVora::initByEvent() {
 }
 
 void KelVora::initExtension() {
-  if (!extension_.init()) return setup_.log("ERROR::The native extension context could not be created");
-  if (!extension_.isSupported()) return;
-  setup_.log(std::string("extension ") + KelvoraExtension::VERSION + " on " + extension_.implementation() + " " +
-             extension_.nativeVersion() + (extension_.uniqueId() ? ", device id masked" : ", no device id"));
+  try {
+    extension_.init();
+    KelvoraExtension& native = extension_.service();
+    if (!native.isSupported()) return;
+    bool hasId = true;
+    try {
+      native.uniqueId();
+    } catch (const ExtensionError&) {
+      hasId = false;
+    }
+    setup_.log(std::string("extension ") + KelvoraExtension::VERSION + " on " + native.implementation() + " " +
+               native.nativeVersion() + (hasId ? ", device id masked" : ", no device id"));
+  } catch (const ExtensionError& error) {
+    setup_.log(std::string("ERROR::") + error.what());
+  }
 }
 
 void KelVora::hndNewWork() {

@@ -28,6 +28,7 @@ void Node::retire() {
 
 void Node::remove() {
   if (!parent_) return;
+  stage().recallLoans(*this);
   retire();
   stage().bury(release());
 }
@@ -38,6 +39,11 @@ void Node::removeChildren() {
 
 void Node::moveInto(Node& parent) {
   if (parent_) parent.adopt(release());
+}
+
+void Node::lend(Node& child, Node& borrower) {
+  stage().recordLoan(child, *this);
+  child.moveInto(borrower);
 }
 
 void Node::raise() {

@@ -60,6 +60,9 @@ class Node : public Scope {
   void removeChildren();
   // Becomes the top child of another node, keeping its own coordinates.
   void moveInto(Node& parent);
+  // Moves one of its children, or one that it has lent, into `borrower` as in `moveInto`. When the borrower or a node
+  // above it is removed, the child comes back on top of this node first, and lives on.
+  void lend(Node& child, Node& borrower);
   void raise();
   // 0 is the bottom.
   int depth() const;

@@ -174,6 +174,10 @@ TEST_F(CakeTest, BitesHoleTheFoodAloneAndEatingAgainMakesItWhole) {
   ASSERT_EQ(part("cake.mc").effects.holes.size(), 4U);
   EXPECT_EQ(part("cake.mc").toStage(part("cake.mc").effects.holes[0].centre), centreOf("cake.vv"));
   EXPECT_TRUE(part("item7").effects.holes.empty());
+  for (const char* plate : {"cake.vessel", "cake.rim"}) EXPECT_TRUE(part(plate).effects.holes.empty()) << plate;
+  const std::vector<Hole>& holes = part("cake.mc").effects.holes;
+  EXPECT_TRUE(std::ranges::all_of(holes, [](const Hole& hole) { return hole.radius == 40; }));
+  EXPECT_FALSE(std::ranges::all_of(holes, [&](const Hole& hole) { return hole.look == holes[0].look; }));
 
   tick(50);
   EXPECT_TRUE(part("eat_cont").children().empty());

@@ -1,9 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "art/compose.h"
 #include "steps/step_fixture.h"
 
 namespace saporia {
 namespace {
+
+// The props and tints of a drawing's sprites, in order.
+std::vector<std::pair<std::string, std::optional<Colour>>> spritesOf(const Drawing& drawing) {
+  std::vector<std::pair<std::string, std::optional<Colour>>> sprites;
+  for (const Mark& mark : drawing) {
+    if (const auto* sprite = std::get_if<Sprite>(&mark.what)) sprites.emplace_back(sprite->prop->name, sprite->tint);
+  }
+  return sprites;
+}
 
 TEST_F(StepTest, OnlyTheOfferedItemCanBePickedAndAMissFliesHome) {
   open(1, 3);
@@ -83,6 +93,25 @@ TEST_F(StepTest, ATiltCountsOnlyStrictlyInsideItsWindow) {
   EXPECT_TRUE(part("bowl").playing());
   ASSERT_TRUE(reaches("bowl", 39));
   EXPECT_EQ(part("item1").frame(), 2);
+}
+
+TEST_F(StepTest, TheCardShowsTheItemThatIsTiltedOrShaken) {
+  const auto held = [&] { return spritesOf(clip("dis_screen.pl.held").drawing()); };
+  const auto own = [&](const std::string& item) {
+    return spritesOf(withLayers(part(item + ".art").drawing(), ~kShadowLayer));
+  };
+  open(1, 3);
+  bring("item1");
+  EXPECT_EQ(held(), own("item1"));  // oil
+  read(0.5);
+  bring("item2");
+  EXPECT_EQ(held(), own("item2"));  // salt, in its own shaker
+
+  open(1, 5);
+  bring("item1");
+  ASSERT_TRUE(showing("dis_screen"));
+  EXPECT_THAT(held(), testing::Contains(testing::Pair("squeeze-bottle", testing::_)));  // ketchup
+  EXPECT_EQ(held(), own("item1"));
 }
 
 TEST_F(StepTest, EachShakeTakesTheStationToItsNextStop) {

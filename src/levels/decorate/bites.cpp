@@ -38,7 +38,9 @@ void Bites::serve(const std::vector<Node*>& targets, int count, const Bitten& bi
 
 void Bites::bite(Point onStage) {
   level_.host().playSound(kBiteSounds[std::min<std::size_t>(cout_++, std::size(kBiteSounds) - 1)]);
-  for (Node* food : dish_.edible()) food->effects.holes.push_back({food->toLocal(onStage), kBiteRadius});
+  // One bite looks the same on the food and on what lies on it.
+  const auto look = static_cast<std::uint32_t>(level_.stage().random().below(1 << 30));
+  for (Node* food : dish_.edible()) food->effects.holes.push_back({food->toLocal(onStage), kBiteRadius, look});
   hint_.moveTo(dish_.onFood(kHintedBites[cout_ % std::size(kHintedBites)]));
 }
 

@@ -10,7 +10,8 @@ constexpr int kAheadOfTheShell = 100;
 
 KelVora::KelVora(Stage& stage, Platform& platform, const Assets& assets, BootUp& bootUp)
     : bootUp_(bootUp),
-      loc_(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/crosspromo"),
+      loc_(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/crosspromo",
+           "LocalizationKel"),
       setup_{stage,
              platform,
              bootUp.rights(),

@@ -4,6 +4,11 @@
 namespace saporia {
 namespace {
 
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
 class MoreGamesTest : public PromoTest {
  protected:
   static constexpr const char* kCache = "documents/halvery/moreApps/";
@@ -112,6 +117,30 @@ TEST_F(MoreGamesTest, AHeldArrowScrollsAndTheBackKeyOnlyClosesTheScreenWhichKeep
   promo().showMoreGamesApp();
   tick(5);
   EXPECT_EQ(listed().front(), "Game 4");
+}
+
+TEST_F(MoreGamesTest, ItsLabelsComeFromTheClientsOwnTablesInTheLanguageStoredWhenItOpens) {
+  open(1);
+  EXPECT_THAT(logged, HasSubstr("[LocalizationKel v1.73]"));
+  const auto title = [this] { return node<TextField>("moreGames.mcHead.txt").text(); };
+  EXPECT_EQ(title(), "MORE GAMES");
+
+  for (const LocLanguage& language : kLanguages) {
+    SCOPED_TRACE(language.iconLabel);
+    run->loc.pick(language);  // as the game's chooser does
+    tap("moreGames.mcHead.btnClose");
+    promo().showMoreGamesApp();
+    for (const char* field :
+         {"moreGames.mcHead.txt", "moreGames.list.button0.featured.txt", "moreGames.list.button0.btnInstall.txt"}) {
+      EXPECT_THAT(node<TextField>(field).text(), Not(AnyOf(HasSubstr("!!!"), IsEmpty())));
+    }
+  }
+  for (const auto& [label, shown] : {std::pair{"es_ar", "MÁS JUEGOS"}, {"ar", "المزيد من الألعاب "}}) {
+    run->loc.pick(languageFor("ar", label));  // two that share the code "AR"
+    tap("moreGames.mcHead.btnClose");
+    promo().showMoreGamesApp();
+    EXPECT_EQ(title(), shown);
+  }
 }
 
 }  // namespace

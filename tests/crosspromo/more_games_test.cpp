@@ -41,6 +41,31 @@ TEST(GameInfo, DatesAreComparedDigitByDigitAndKeysAreTwoIntegers) {
   for (const char* key : {"", "12", "_", "1_2_3", ".._..", "1_2/.."}) EXPECT_EQ(folderOfKey(key), "") << key;
 }
 
+TEST(ListScroll, StopsExactlyAtBothEndsAndShowsTheDownArrowUntilNearTheEnd) {
+  // Dragged up by `distance` in one tick, from the start.
+  const auto dragged = [](int rows, int distance) {
+    ListScroll scroll;
+    scroll.step(500, rows);
+    scroll.press(500 + distance);
+    scroll.step(500, rows);
+    return scroll;
+  };
+  const std::pair<int, int> kLongest[] = {{6, 0}, {7, 53}, {11, 565}, {12, 693}, {13, 821}, {25, 2357}};
+  for (const auto& [rows, travel] : kLongest) {
+    EXPECT_EQ(dragged(rows, 5000).travel(), travel) << rows;
+    ListScroll back = dragged(rows, 5000);
+    back.press(0);
+    back.step(5000, rows);
+    EXPECT_EQ(back.travel(), 0) << rows;
+  }
+  const std::tuple<int, int, bool> kDownArrows[] = {{8, 0, false},    {9, 230, true},   {9, 231, false},
+                                                    {10, 358, true},  {10, 359, false}, {11, 485, true},
+                                                    {11, 486, false}, {12, 613, true},  {12, 614, false}};
+  for (const auto& [rows, travel, shown] : kDownArrows) {
+    EXPECT_EQ(dragged(rows, travel).showsDownArrow(rows), shown) << rows << " rows, " << travel;
+  }
+}
+
 TEST_F(MoreGamesTest, TheListOpensFromItsCacheAfterARestartAndSkipsWhatIsDamaged) {
   open(3);
   EXPECT_TRUE(showing("moreGames.list.button0.loadingCircle"));

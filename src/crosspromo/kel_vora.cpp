@@ -71,6 +71,7 @@ void KelVora::initExtension() {
     } catch (const ExtensionError&) {
       hasId = false;
     }
+    // The device's identifier stays out of the log; only whether there is one is written.
     setup_.log(std::string("extension ") + KelvoraExtension::VERSION + " on " + native.implementation() + " " +
                native.nativeVersion() + (hasId ? ", device id masked" : ", no device id"));
   } catch (const ExtensionError& error) {

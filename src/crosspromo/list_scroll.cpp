@@ -49,6 +49,7 @@ void ListScroll::step(int pointerY, int rowCount) {
   }
   wasPressed_ = pressed_;
   peak_ /= 2;
+  // Held exactly between the first entry and the last, however long the list.
   travel_ = std::clamp(travel_ + static_cast<int>(speed_), 0, std::max(0, overhang(rowCount) - BTN_BORDER_OFFSET));
 }
 

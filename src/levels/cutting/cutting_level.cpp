@@ -119,7 +119,7 @@ void CuttingLevel::armSoon() {
 }
 
 void CuttingLevel::arm() {
-  if (suspended_) return;
+  if (suspended_) return;  // an arming that comes late, during a hold or after the end, is ignored
   knife_.clip().visible = true;
   handCursor = true;
   strokes_.arm([this] { released(); });

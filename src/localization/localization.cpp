@@ -79,7 +79,7 @@ void Localization::writeKey(const Written& written) const {
 
   std::string text = getTxt(written.key);
   if (text.empty()) text = "!!!" + written.key + "!!!";
-  fitText(*written.field, withCase(text, written.toCase), written.fit, langNow_->sizeOffset);
+  fitText(*written.field, inCase(text, written.toCase), written.fit, langNow_->sizeOffset);
 }
 
 }  // namespace saporia

@@ -3,8 +3,12 @@
 namespace saporia {
 namespace {
 
-// Chinese, Japanese and Korean share code points but not glyphs, so the family has to be named for each.
+// Chinese, Japanese and Korean share code points but not glyphs, so the family has to be named for each. Comfortaa's
+// Cyrillic follows handwriting, with т and и shaped as m and u, so Cyrillic is set in a plain upright face.
 std::string familiesFor(std::string_view language) {
+  for (const std::string_view cyrillic : {"ru", "uk", "be", "bg", "mk", "sr"}) {
+    if (language.starts_with(cyrillic)) return "Noto Sans,Comfortaa";
+  }
   constexpr std::pair<std::string_view, const char*> kFamilies[] = {
       {"ja", "Noto Sans CJK JP"},      {"ko", "Noto Sans CJK KR"},    {"zh-TW", "Noto Sans CJK TC"},
       {"zh-Hant", "Noto Sans CJK TC"}, {"zh-HK", "Noto Sans CJK HK"}, {"zh", "Noto Sans CJK SC"},
@@ -35,6 +39,16 @@ void tightenLines(PangoLayout* layout, double size) {
                                                                      : pango_attr_list_new());
   pango_attr_list_insert(attributes.get(),
                          pango_attr_line_height_new_absolute(pango_units_from_double(size * kLineHeight)));
+  pango_layout_set_attributes(layout, attributes.get());
+}
+
+// A full-width mark keeps an empty half-em beside it, which shows in a label as a blank before "？". Proportional
+// widths close it, and those of the kana set a short label as Japanese screens do.
+void setProportional(PangoLayout* layout) {
+  PangoAttrList* given = pango_layout_get_attributes(layout);
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(given ? pango_attr_list_copy(given)
+                                                                     : pango_attr_list_new());
+  pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("palt"));
   pango_layout_set_attributes(layout, attributes.get());
 }
 
@@ -79,6 +93,7 @@ Owned<PangoLayout> Typesetter::layOut(const Text& text) {
   if (style.wrap && text.box.width > 0) pango_layout_set_width(layout.get(), pango_units_from_double(text.box.width));
   setContent(layout.get(), text);
   if (families.starts_with("Noto")) tightenLines(layout.get(), style.size);
+  if (style.language.starts_with("ja")) setProportional(layout.get());
   return layout;
 }
 

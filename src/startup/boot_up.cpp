@@ -25,12 +25,15 @@ void BootUp::init(ShellServices& shell) {
   scope_.after(0, [this] { initRoot(); });
 }
 
-void BootUp::addConfigBtn(Node& host) { host.make<BtnConfig>(host, *privacy_, props_); }
+void BootUp::addConfigBtn(Node& host) { host.make<BtnConfig>(*privacy_, props_); }
 
 std::string BootUp::text(std::string_view name) const { return values_.has(name) ? textOf(values_.getVal(name)) : ""; }
 
 void BootUp::initRoot() {
   settingUp.emit();
+  privacy_->btnConfigMagnetCorner = true;
+  privacy_->btnConfigSize = 0.75;
+  privacy_->btnConfigBorder = -12;
   privacy_->init();
   values_.setVal("str_os", platform_.system.os);
   if (values_.has("int_agree")) hndFormsClosed();

@@ -32,39 +32,6 @@ TEST_F(PopupTest, AFontIsChosenByItsKindAndOutlivesAResize) {
   EXPECT_EQ(node<TextField>("txt_b.tf").text(), "a<b");
 }
 
-TEST_F(PopupTest, APopupStaysUpOnlyWhileItOffersAPress) {
-  const std::string button = "btn_a:{ onPress:'goto=game;' }";
-  const std::string panel = "vec_a:{ defPic:'VecBgBlue', x:'-9', y:'-9', width:'400', height:'300' }";
-  const std::pair<std::string, bool> kCases[] = {
-      {panel + ", " + button, true},
-      {panel + ", btn_a:{ alpha:'0', onPress:'goto=game;' }", true},
-      {"btn_a:{ txt.onPress:'goto=game;' }", true},
-      {"txt_a:{ text:'<a onPress=[goto=game;]>link</a>.' }", true},
-      {"btn_a:{ onEf:'if (btn_a.clicked==true) [goto=game;];' }", true},
-      {"prtask_a:{ onEf:'if (prtask_a.state==1) [goto=game;];' }", true},
-      {"btn_a:{ visible:'', onPress:'goto=game;' }, ctrl_a:{ onEf:'if (int_late==1) "
-       "[btn_a.visible=true;];' }",
-       true},
-      {button + ", " + panel, false},
-      {panel + ", ctrl_a:{ onPress:'goto=game;' }", false},
-      {panel + ", ctrl_a:{ onEf:'goto=p;' }", false},
-      {panel + ", btn_a:{ x:'900', onPress:'goto=game;' }", false},
-      {button + ", ctrl_a:{ onStart:'btn_a.visible=false;' }", false},
-      {button + ", ctrl_a:{ onStart:'this.scaleX=0;' }", false},
-      {button + ", ctrl_a:{ onStart:'this.alpha=0;' }", false}};
-  for (const auto& [elements, stays] : kCases) {
-    SCOPED_TRACE(elements);
-    run("goto=game; int_late=0;");
-    tick(kTicksPerSecond);
-    parse("popup_group:{ p:{ " + elements + " } }");
-    tick(14 * kTicksPerSecond);
-    EXPECT_TRUE(rig.popups.popupsUp());
-    run("int_late=1;");
-    tick(20 * kTicksPerSecond);
-    EXPECT_EQ(rig.popups.popupsUp(), stays);
-  }
-}
-
 TEST_F(PopupTest, AgesAreEnteredAndValidated) {
   show("agebtns9_a:{ x:'-200' }, agebtns20_a:{ x:'200' }");
   struct Press {

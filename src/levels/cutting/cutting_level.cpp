@@ -119,11 +119,11 @@ void CuttingLevel::armSoon() {
 }
 
 void CuttingLevel::arm() {
-  if (!suspended_) armStrokes();
+  if (!suspended_) armStrokes();  // an arming that comes late, during a hold, is ignored
 }
 
 void CuttingLevel::armStrokes() {
-  if (ended_) return;
+  if (ended_) return;  // so is one that comes after the end
   knife_.clip().visible = true;
   handCursor = true;
   strokes_.arm([this] { released(); });

@@ -155,7 +155,7 @@ void AdMobAsV3::rewardVideoLoadNewOne() {
 }
 
 void AdMobAsV3::showRewardAd() {
-  rewarded_ = false;
+  rewarded_ = false;  // a reward counts for its own request only, so a failed one after it unlocks nothing
   if (!showAds_) return fail("adverts are paused");
   if (!isSupported() || !network_->rewardedAdvert()) return fail("Reward Ad not supported");
   if (rewardedVideoAd_ && rewardedVideoAd_->isLoaded() && activeForMoreThan(ACTIVATE_TIME_DELAY_REWARD)) {

@@ -10,7 +10,8 @@ constexpr int kAheadOfTheShell = 100;
 
 KelVora::KelVora(Stage& stage, Platform& platform, const Assets& assets, BootUp& bootUp)
     : bootUp_(bootUp),
-      loc_(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/crosspromo"),
+      loc_(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/crosspromo",
+           "LocalizationKel"),
       setup_{stage,
              platform,
              bootUp.rights(),
@@ -70,6 +71,7 @@ void KelVora::initExtension() {
     } catch (const ExtensionError&) {
       hasId = false;
     }
+    // The device's identifier stays out of the log; only whether there is one is written.
     setup_.log(std::string("extension ") + KelvoraExtension::VERSION + " on " + native.implementation() + " " +
                native.nativeVersion() + (hasId ? ", device id masked" : ", no device id"));
   } catch (const ExtensionError& error) {

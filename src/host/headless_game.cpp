@@ -27,6 +27,8 @@ void HeadlessGame::tick() {
   game_.tick();
 }
 
+void HeadlessGame::letNetworkCatchUp() { device_.http().wait(std::chrono::milliseconds(1000 / kTicksPerSecond)); }
+
 void HeadlessGame::press(Point point) {
   recordInput("down", point);
   stage().press(point);

@@ -35,6 +35,9 @@ class HeadlessGame {
   // Goes straight to a level, and ticks until it is on the stage. Throws `std::out_of_range` if there is none such.
   void open(int recipe, int level);
   virtual void tick();
+  // Lets the HTTP transfers under way run for as long as a tick lasts on the real clock, as they would while a
+  // window waits for its next tick. Returns at once if none is under way.
+  void letNetworkCatchUp();
 
   virtual void press(Point point);
   virtual void move(Point point);

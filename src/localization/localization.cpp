@@ -13,12 +13,13 @@ constexpr const char* kPickedKey = "iconLabel";  // tells apart the languages th
 
 }  // namespace
 
-Localization::Localization(Log& log, ObjectStores& stores, std::string deviceLanguage, std::string tableFolder)
+Localization::Localization(Log& log, ObjectStores& stores, std::string deviceLanguage, std::string tableFolder,
+                           std::string_view name)
     : store_(stores.open("localization")),
       deviceLanguage_(std::move(deviceLanguage)),
       tableFolder_(std::move(tableFolder)),
       dictionary_(log) {
-  log.info("Localization v1.73", "");
+  log.info(std::string(name) + " v1.73", "");
   dictionary_.setReserveDictionary(tableOf(kLanguages.front()));
   loadCookiesOrUseOSlangOrSetDefault();
 }

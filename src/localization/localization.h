@@ -14,8 +14,9 @@ namespace saporia {
 
 class Localization {
  public:
-  // Starts in the stored language, or else the device's. `tableFolder` is a folder of assets/strings.
-  Localization(Log& log, ObjectStores& stores, std::string deviceLanguage, std::string tableFolder);
+  // Starts in the stored language, or else the device's. `tableFolder` is a folder of assets/strings; `name` is logged.
+  Localization(Log& log, ObjectStores& stores, std::string deviceLanguage, std::string tableFolder,
+               std::string_view name = "Localization");
 
   const LocLanguage& language() const { return *langNow_; }
   // Makes the stored language current, which another `Localization` may have changed.

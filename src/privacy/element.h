@@ -19,6 +19,7 @@ class KelEf : public ScriptObject {
  public:
   KelEf(Stage& stage, std::string name, const ElementContext& context);
 
+  const std::string& onPress() const { return onPress_; }
   // The list for every tick ("enter frame").
   const std::string& onEf() const { return onEf_; }
   // Whether it will ever run another command.

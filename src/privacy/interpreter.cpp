@@ -12,8 +12,6 @@ namespace {
 constexpr const char* kTag = "BootUp";
 constexpr double kPopupSize = 1.19;
 constexpr std::size_t kCostOfAnElement = 50;
-// Long enough for a popup that fades in, or that goes on by itself after a while.
-constexpr int kMostSecondsOutOfReach = 15;
 
 }  // namespace
 
@@ -26,12 +24,18 @@ CtrlEU::CtrlEU(Stage& stage, GlobalValues& values, const PropLibrary& props, con
       context_{props, system.year, [this](const std::string& list) { parseCmdList(list); }},
       cover_(make("cover")),
       curPopUp_(make<ScriptObject>("curPopUp")),
-      btnMainPrivacy_(make<ScriptObject>("btnMainPrivacy")),
-      btnMainConsent_(make<ScriptObject>("btnMainConsent")) {
+      shelf_(make("shelf")),
+      btnMainPrivacy_(shelf_.make<ScriptObject>("btnMainPrivacy")),
+      btnMainConsent_(shelf_.make<ScriptObject>("btnMainConsent")) {
   moveTo(kStageBox.centre());
   cover_.setDrawing({look::cover()});
   cover_.input = Input::Block;
   cover_.visible = false;
+  shelf_.visible = false;
+  for (auto [button, picture] : {std::pair{&btnMainPrivacy_, "button-privacy"}, {&btnMainConsent_, "button-consent"}}) {
+    button->setDrawing({look::sprite(props, picture, {}, look::kCornerButtonScale)});
+    button->handCursor = true;
+  }
   btnMainConsent_.scaleX = 0;
 
   for (ScriptObject* part : {&curPopUp_, &btnMainPrivacy_, &btnMainConsent_}) exposePart(part->name(), *part);
@@ -39,11 +43,11 @@ CtrlEU::CtrlEU(Stage& stage, GlobalValues& values, const PropLibrary& props, con
   eachTick([this] {
     if (popupsUp()) handleEvent([this] { runEveryTickLists(); });
   });
-  every(1000, [this] { watchReach(); });
 }
 
 void CtrlEU::parse(const std::string& script) {
   if (!values_.has("int_agree")) values_.keepScript(script);
+  namesTheGame_ = namesTheGame(script);
   handleEvent([&] {
     const ScriptSections sections = sectionsOf(script);
     curPopUp_.x = 0;  // undoes the stretch of an earlier script
@@ -82,12 +86,7 @@ void CtrlEU::handleEvent(const Action& event) {
     closePopups();
   }
   inEvent_ = false;
-
-  const auto leadsOn = [](const auto& entry) { return entry.second->hasCommands(); };
-  if (popupsUp() && std::none_of(elements_.begin(), elements_.end(), leadsOn)) {
-    stage().log().info(kTag, "the popup has no way out");
-    closePopups();
-  }
+  checkWayOut();
   links_.eventEnded();
 }
 
@@ -135,6 +134,7 @@ void CtrlEU::makePopup(std::string_view name) {
   raise();
   cover_.visible = true;
   clearPopup();
+  shown_ = name;
 
   // An `onStart` list may go elsewhere; the rest of this popup is then not made.
   const long current = popupsCleared_;
@@ -165,14 +165,19 @@ void CtrlEU::closePopups() {
   cover_.visible = false;
 }
 
-void CtrlEU::watchReach() {
-  const auto readsClicks = [](const auto& entry) { return entry.second->onEf().find(".clicked") != std::string::npos; };
-  const bool stuck = popupsUp() && !offersAPress(*this, curPopUp_, std::ranges::any_of(elements_, readsClicks));
-  secondsOutOfReach_ = stuck ? secondsOutOfReach_ + 1 : 0;
-  if (secondsOutOfReach_ <= kMostSecondsOutOfReach) return;
-  stage().log().info(kTag, "the popup has nothing to press");
-  secondsOutOfReach_ = 0;
-  handleEvent([this] { closePopups(); });
+// When a popup is shown, by what its elements can do; later, only whether any command is left.
+void CtrlEU::checkWayOut() {
+  if (!popupsUp()) return;
+  const auto leadsOn = [](const auto& entry) { return entry.second->hasCommands(); };
+  bool open = std::ranges::any_of(elements_, leadsOn);
+  if (open && popupChecked_ != popupsCleared_) {
+    const auto canBeReached = [this](const KelEf& element) { return canBePressed(*this, element); };
+    open = leadsToTheGame({elements_, canBeReached}, popups_, namesTheGame_);
+    popupChecked_ = popupsCleared_;
+  }
+  if (open) return;
+  stage().log().info(kTag, "the popup '" + shown_.substr(0, 80) + "' has no way out");
+  closePopups();
 }
 
 void CtrlEU::runEveryTickLists() {

@@ -1,11 +1,12 @@
 // The interpreter of popup scripts, a node at the centre of the stage: it applies a script's parameters, keeps its
-// table of popups, and shows one at a time over a dark cover. Popups that cannot lead anywhere (a script that runs
-// away, a popup without a command, or one that has long had nothing to press) are taken down.
+// table of popups, and shows one at a time over a dark cover. Popups that cannot lead to the game (a script that runs
+// away, or a popup in which nothing that a person can press leads there) are taken down.
 #pragma once
 
 #include "platform/platform.h"
 #include "privacy/command_runner.h"
 #include "privacy/element.h"
+#include "privacy/way_out.h"
 
 namespace saporia {
 
@@ -26,9 +27,11 @@ class CtrlEU : public ScriptObject, private CommandRunner::Target {
 
   bool popupsUp() const { return cover_.visible; }
 
-  // What scripts have made of the corner menu's buttons, which copy these.
+  // The privacy button and the consent-settings button, as scripts have made them. Each has one place at a time: in
+  // the slot of the corner menu that took it last, or out of sight here.
   ScriptObject& btnMainPrivacy() { return btnMainPrivacy_; }
   ScriptObject& btnMainConsent() { return btnMainConsent_; }
+  void lendButton(ScriptObject& button, Node& slot) { shelf_.lend(button, slot); }
 
  private:
   ScriptObject* element(std::string_view name) override;
@@ -42,7 +45,8 @@ class CtrlEU : public ScriptObject, private CommandRunner::Target {
   void makePopup(std::string_view name);
   void clearPopup();
   void closePopups();
-  void watchReach();
+  // Takes the popup down if it has become one that cannot lead to the game.
+  void checkWayOut();
   void runEveryTickLists();
 
   GlobalValues& values_;
@@ -52,13 +56,16 @@ class CtrlEU : public ScriptObject, private CommandRunner::Target {
   ElementContext context_;
   Node& cover_;
   ScriptObject& curPopUp_;
+  Node& shelf_;
   ScriptObject& btnMainPrivacy_;
   ScriptObject& btnMainConsent_;
-  std::map<std::string, std::string, std::less<>> popups_;  // bodies by name
-  std::map<std::string, KelEf*, std::less<>> elements_;     // of the popup shown now
+  PopupTable popups_;
+  std::map<std::string, KelEf*, std::less<>> elements_;  // of the popup shown now
+  std::string shown_;                                    // its name
   double aspectStageWH_ = kStageBox.width / kStageBox.height;
   long popupsCleared_ = 0;
-  int secondsOutOfReach_ = 0;
+  long popupChecked_ = 0;  // the count of clearings when a popup was last found to have a way out
+  bool namesTheGame_ = false;
   bool inEvent_ = false;
 };
 

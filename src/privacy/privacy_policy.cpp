@@ -5,6 +5,7 @@
 namespace saporia {
 namespace {
 
+constexpr const char* kTag = "BootUp";
 constexpr std::string_view kConsentPath = "consent.php";
 constexpr std::size_t kLongestScript = 256 << 10;
 constexpr int kPatienceInTicks = 150;
@@ -34,6 +35,9 @@ PrivacyPolicy::PrivacyPolicy(Node& root, Platform& platform, const PropLibrary& 
                                                    .showPrivacyPage = [this] { show(); },
                                                    .eventEnded = [this] { keepGoing(); }})) {
   root.stage().exiting.connect(scope_, "flush", [this](Event&) { values_.flush(); });
+  interpreter_.btnMainPrivacy().on(Pointer::Press, scope_, "show", [this](PointerEvent&) { show(); });
+  interpreter_.btnMainConsent().on(Pointer::Press, scope_, "openConsentSettings",
+                                   [this](PointerEvent&) { openConsentSettings(); });
 }
 
 void PrivacyPolicy::init() {
@@ -65,12 +69,15 @@ void PrivacyPolicy::requestScript() {
   platform_.http.send(awaitingScript_, {.url = address(kConsentPath, "&" + gameQuery()), .sizeLimit = kLongestScript},
                       [this](const HttpAnswer& answer) { receiveScript(answer); });
   awaitingScript_.eachTick([this, ticks = 0]() mutable {
-    if (++ticks > kPatienceInTicks) loadDefaultGlobVar();
+    if (++ticks <= kPatienceInTicks) return;
+    scope_.stage().log().info(kTag, "no popup script came in " + std::to_string(kPatienceInTicks) + " ticks");
+    loadDefaultGlobVar();
   });
 }
 
 void PrivacyPolicy::receiveScript(const HttpAnswer& answer) {
   if (!answer) {
+    scope_.stage().log().info(kTag, "no popup script: the request failed, or its answer was too long");
     loadDefaultGlobVar();
     if (!values_.has("int_agree")) makeCallbackToServer(false);
     return;

@@ -1,13 +1,13 @@
-// Finds out whether a popup offers the player anything: a script can hide its buttons, cover them, move them off the
-// stage, or leave them out.
+// Finds out whether a person can press an element of a popup: a script can hide it, cover it, move it off the stage,
+// or leave it out.
 #pragma once
 
 #include "stage/node.h"
 
 namespace saporia {
 
-// Whether some of `popup` can be seen, and a press can reach a button, a link or a key in it; with `anyElementCounts`,
-// any element. What lies under a page or a dialog from outside `interpreter` counts as within reach.
-bool offersAPress(const Node& interpreter, const Node& popup, bool anyElementCounts);
+// Whether the element can be seen, and a press can reach it or something in it. What lies under a page or a dialog
+// from outside `interpreter` counts as within reach.
+bool canBePressed(const Node& interpreter, const Node& element);
 
 }  // namespace saporia

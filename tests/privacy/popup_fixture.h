@@ -15,8 +15,10 @@ class PopupTest : public testing::Test {
   void parse(const std::string& script) {
     rig.stage.dispatch([&] { rig.popups.parse(script); });
   }
-  // One popup of these elements, which stays up.
-  void show(const std::string& elements) { parse("popup_group:{ p:{ ctrl_on:{ onEf:' ' }, " + elements + " } }"); }
+  // One popup of these elements, which stays up: it has a way out in its top left corner.
+  void show(const std::string& elements) {
+    parse("popup_group:{ p:{ btn_out:{ x:'-530', y:'-320', onPress:'goto=game;' }, " + elements + " } }");
+  }
   void run(const std::string& list) {
     rig.stage.dispatch([&] { rig.popups.parseCmdList(list); });
   }

@@ -23,6 +23,7 @@ bool Controls::movedOn() const { return game_.whereabouts() != turnBeganAt_ || g
 
 void Controls::tick() {
   if (ticksLeft_ <= 0 || movedOn()) throw TurnOver{};
+  game_.letNetworkCatchUp();
   game_.tick();
   if (movedOn()) throw TurnOver{};
   onlooker_.ticked();

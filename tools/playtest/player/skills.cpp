@@ -5,6 +5,7 @@ namespace saporia {
 std::vector<Skill> allSkills(int recipe) {
   return {
       {"dismiss a dialog", dismissDialog},
+      {"answer the consent popup", answerConsent},
       {"watch an advert", watchAdvert},
       {"press play", pressPlay},
       {"choose the recipe",

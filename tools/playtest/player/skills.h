@@ -16,6 +16,8 @@ std::vector<Skill> allSkills(int recipe);
 
 // --- Around the levels
 bool dismissDialog(const Senses& senses, Hands& hands);
+// Answers a consent popup as a grown-up who wants to play.
+bool answerConsent(const Senses& senses, Hands& hands);
 // Waits for the reward, if the advert offers one, and closes it.
 bool watchAdvert(const Senses& senses, Hands& hands);
 bool pressPlay(const Senses& senses, Hands& hands);

@@ -33,5 +33,14 @@ TEST_F(AreaTest, AnAreaKeepsItsFirstLinesAndSizeButTakesEachNewTextAndEachLangua
   }
 }
 
+TEST_F(AreaTest, ANegativeSizeStartsFromTwentyNineAndMinusOneFromTheFieldsOwn) {
+  const std::pair<int, double> kStarts[] = {{-1, 20}, {-2, 29}, {-40, 29}, {12, 12}};
+  for (const auto& [given, size] : kStarts) {
+    TextField& field = root.make<TextField>("field", Rect{0, 0, 400, 60}, TextStyle{.size = 20});
+    loc.writeInArea(field, "NEW", 1, given);
+    EXPECT_EQ(field.style().size, size) << given;
+  }
+}
+
 }  // namespace
 }  // namespace saporia

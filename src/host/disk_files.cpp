@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,21 @@ void writeThrough(const std::string& file, std::string_view bytes) {
   const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
                        std::fflush(stream.get()) == 0;
   if (!written) throw std::system_error(errno, std::generic_category());
+}
+
+std::string draftOf(const std::string& file, pid_t writer) { return file + "." + std::to_string(writer) + ".tmp"; }
+
+// The drafts of the file that were left by writers that no longer run.
+void removeStaleDrafts(const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), ignored)) {
+    const std::string name = entry.path().filename();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string writer = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (writer.empty() || writer.size() > 9 || writer.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (kill(std::stoi(writer), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ignored);
+  }
 }
 
 }  // namespace
@@ -50,7 +67,7 @@ std::vector<std::string> DiskFiles::list(const std::string& folder) const {
 bool DiskFiles::write(const std::string& path, std::string_view bytes) {
   return attempt("write " + path, [&] {
     const std::string file = locate(path);
-    const std::string draft = file + "." + std::to_string(getpid()) + ".tmp";
+    const std::string draft = draftOf(file, getpid());
     fs::create_directories(fs::path(file).parent_path());
     try {
       writeThrough(draft, bytes);
@@ -59,6 +76,7 @@ bool DiskFiles::write(const std::string& path, std::string_view bytes) {
       std::remove(draft.c_str());
       throw;
     }
+    removeStaleDrafts(file);
   });
 }
 

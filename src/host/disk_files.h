@@ -1,4 +1,5 @@
-// The game's files in a real directory, which is made when something is first written.
+// The game's files in a real directory, which is made when something is first written. A file is written as a draft
+// beside it, which then takes its place, so a process that is killed at any moment leaves the old file or the new one.
 #pragma once
 
 #include "platform/files.h"

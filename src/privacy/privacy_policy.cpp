@@ -5,6 +5,7 @@
 namespace saporia {
 namespace {
 
+constexpr const char* kTag = "BootUp";
 constexpr std::string_view kConsentPath = "consent.php";
 constexpr std::size_t kLongestScript = 256 << 10;
 constexpr int kPatienceInTicks = 150;
@@ -68,12 +69,15 @@ void PrivacyPolicy::requestScript() {
   platform_.http.send(awaitingScript_, {.url = address(kConsentPath, "&" + gameQuery()), .sizeLimit = kLongestScript},
                       [this](const HttpAnswer& answer) { receiveScript(answer); });
   awaitingScript_.eachTick([this, ticks = 0]() mutable {
-    if (++ticks > kPatienceInTicks) loadDefaultGlobVar();
+    if (++ticks <= kPatienceInTicks) return;
+    scope_.stage().log().info(kTag, "no popup script came in " + std::to_string(kPatienceInTicks) + " ticks");
+    loadDefaultGlobVar();
   });
 }
 
 void PrivacyPolicy::receiveScript(const HttpAnswer& answer) {
   if (!answer) {
+    scope_.stage().log().info(kTag, "no popup script: the request failed, or its answer was too long");
     loadDefaultGlobVar();
     if (!values_.has("int_agree")) makeCallbackToServer(false);
     return;

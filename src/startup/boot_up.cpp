@@ -1,5 +1,6 @@
 #include "startup/boot_up.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "privacy/corner_menu.h"
@@ -17,6 +18,7 @@ BootUp::BootUp(Stage& stage, Platform& platform, const PropLibrary& props)
 }
 
 void BootUp::init(ShellServices& shell) {
+  if (shell_) return;
   shell_ = &shell;
   privacy_.emplace(shell.root(), platform_, props_, values_,
                    PrivacyPolicy::Links{.severStringLoaded = [this] { shell_->barContent().visible = false; },
@@ -25,7 +27,10 @@ void BootUp::init(ShellServices& shell) {
   scope_.after(0, [this] { initRoot(); });
 }
 
-void BootUp::addConfigBtn(Node& host) { host.make<BtnConfig>(*privacy_, props_); }
+void BootUp::addConfigBtn(Node& host) {
+  if (!privacy_) throw std::logic_error(kCallInitFirst);
+  host.make<BtnConfig>(*privacy_, props_);
+}
 
 std::string BootUp::text(std::string_view name) const { return values_.has(name) ? textOf(values_.getVal(name)) : ""; }
 

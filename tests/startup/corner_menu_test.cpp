@@ -80,5 +80,17 @@ TEST_F(CornerMenuTest, TakesTheButtonsUntilItsHostShowsAnotherFrame) {
   EXPECT_TRUE(showing("privacyPage"));
 }
 
+TEST_F(CornerMenuTest, NeedsTheStartUpSetUpAndASecondSetUpChangesNothing) {
+  const PropLibrary props(findAssetDirectory());
+  BootUp idle(stage(), device().platform(), props);
+  Clip& host = run->game.make<Clip>("host");
+  EXPECT_THAT([&] { idle.addConfigBtn(host); }, testing::ThrowsMessage<std::logic_error>("Call init method first"));
+  EXPECT_TRUE(host.children().empty());
+
+  run->bootUp.init(*run);
+  EXPECT_EQ(std::ranges::count_if(run->game.children(), [](const auto& child) { return child->name() == "popups"; }),
+            1);
+}
+
 }  // namespace
 }  // namespace saporia

@@ -59,6 +59,8 @@ TEST_F(StepTest, StirringCountsOnlyInsideItsZoneAndIsSilentAfterAReleaseUntilItC
   for (int stroke = 0; stroke < 10; ++stroke) move({420.0 + stroke, 350});
   EXPECT_EQ(part("bowl").frame(), 80);
   EXPECT_EQ(carried(), nullptr);
+  pick("item7");
+  EXPECT_TRUE(showing("bgClip.pp"));  // the pan's front, once shown, stays until the level ends
 }
 
 }  // namespace

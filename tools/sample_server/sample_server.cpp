@@ -8,6 +8,7 @@ namespace saporia {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr auto kTrickle = std::chrono::milliseconds(20);
 
 }  // namespace
 
@@ -40,7 +41,19 @@ struct SampleServer::State {
     const Answer answer = admit(request, received.path)(request);
     if (answer.silent) std::shared_future(stopped).wait();
     response.status = answer.status;
-    response.set_content(answer.body, answer.type);
+    if (answer.endless) {
+      response.set_chunked_content_provider(
+          answer.type, [this, body = answer.body](std::size_t, httplib::DataSink& sink) {
+            // Ends when the client hangs up or the server stops.
+            bool open = sink.write(body.data(), body.size());
+            while (open && std::shared_future(stopped).wait_for(kTrickle) == std::future_status::timeout) {
+              open = sink.write(" ", 1);
+            }
+            return false;
+          });
+    } else {
+      response.set_content(answer.body, answer.type);
+    }
     if (!answer.location.empty()) response.set_header("Location", answer.location);
   }
 };

@@ -22,6 +22,7 @@ class SampleServer {
     int status = 200;
     std::string location;  // of a redirect
     bool silent = false;   // says nothing for as long as the server runs
+    bool endless = false;  // sends the body, and then a blank now and then, for as long as the server runs
   };
   // Both run on the server's threads.
   using Route = std::function<Answer(const Request&)>;

@@ -114,17 +114,23 @@ Point Monkey::somewhereIn(const std::vector<Seen>& nodes) {
   return {static_cast<double>(x), static_cast<double>(y)};
 }
 
-// Covered or not, and mostly in the level.
+// The consent popup while one is up, else the level.
+Seen Monkey::focus() const {
+  const Seen popup = senses_.showing("popups.curPopUp");
+  return popup && !popup->children().empty() ? popup : senses_.showing("bgClip");
+}
+
+// Covered or not, and mostly in the popup or the level.
 Point Monkey::onSomethingArmed() {
-  const Seen level = senses_.showing("bgClip");
-  return somewhereIn(Senses::all(level && random_.below(4) != 0 ? level : senses_.stage(), Senses::takesPresses));
+  const Seen focus = this->focus();
+  return somewhereIn(Senses::all(focus && random_.below(4) != 0 ? focus : senses_.stage(), Senses::takesPresses));
 }
 
 Point Monkey::onSomething() {
   const int choice = random_.below(3);
   if (choice == 0) return anywhere();
   if (choice == 1) return onSomethingArmed();
-  return somewhereIn(Senses::all(senses_.showing("bgClip"), [](const Node&) { return true; }));
+  return somewhereIn(Senses::all(focus(), [](const Node&) { return true; }));
 }
 
 }  // namespace saporia

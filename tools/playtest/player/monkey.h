@@ -1,6 +1,7 @@
 // A small child at the player's elbow. Now and then it takes the controls for a burst of random input: it presses
-// what is armed and what is not, double-taps, drops things in mid-flight, waves the device, presses keys and takes
-// the focus away. Only two things are out of bounds: confirming to leave the game, and choosing another recipe.
+// what is armed and what is not, in a consent popup as in a level, double-taps, drops things in mid-flight, waves the
+// device, presses keys and takes the focus away. Only two things are out of bounds: confirming to leave the game, and
+// choosing another recipe.
 #pragma once
 
 #include "playtest/player/controls.h"
@@ -24,6 +25,7 @@ class Monkey {
   void wander();
   void wave();
   bool outOfBounds(const Node& node) const;
+  Seen focus() const;
   Point anywhere();
   Point somewhereIn(const std::vector<Seen>& nodes);
   Point onSomethingArmed();

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "startup/startup_fixture.h"
+
+namespace saporia {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kTwentySeconds = 20 * kTicksPerSecond;
+
+class HostileServerTest : public StartUpTest {
+ protected:
+  // Ticks as a window does, until the start page or for twenty seconds; tells whether the bar counted on the way.
+  bool barCountedToTheStartPage() {
+    bool counted = false;
+    for (int ticks = 0; ticks < kTwentySeconds && whereabouts().screen != "startpage"; ++ticks) {
+      host().letNetworkCatchUp();
+      tick();
+      counted = counted || (showing("bar_content.loadbar") && node("bar_content.loadbar.bar").scaleX >= 0.5);
+    }
+    return counted && whereabouts().screen == "startpage";
+  }
+  // Going to the background and back puts up the dialog to resume only if the busy flag is clear.
+  bool busy() {
+    host().setActive(false);
+    host().setActive(true);
+    tick();
+    const bool asked = showing("resume_ui");
+    if (asked) tap("resume_ui");
+    return !asked;
+  }
+};
+
+TEST_F(HostileServerTest, NoAnswerHoldsTheStart) {
+  std::string manyCommands = "onStart:'";
+  for (int command = 0; command < 1'000'000; ++command) manyCommands += "int_a=1; ";
+  manyCommands += "'";
+  const std::pair<SampleServer::Answer, std::string> kAnswers[] = {
+      {{"popup_group:{ self:{ btn_a:{ text:'Again', onPress:'goto=self;' } } }"}, "the popup 'self' has no way out"},
+      {{"popup_group:{ ring1:{ btn_a:{ onPress:'goto=ring2;' } }, ring2:{ btn_a:{ onPress:'goto=ring3;' } },"
+        " ring3:{ btn_a:{ onPress:'goto=ring1;' } } }"},
+       "the popup 'ring1' has no way out"},
+      {{"popup_group:{ idle:{ btn_a:{ text:'OK', onPress:'int_x=1; nothing.visible=false; str_y=str_game;' } } }"},
+       "the popup 'idle' has no way out"},
+      {{"popup_group:{ hidden:{ btn_a:{ x:'900', onPress:'goto=game;' }, btn_b:{ onPress:'goto=game;' },"
+        " pic_cover:{ defPic:'BmpBgHoney', x:'-300', y:'-200', width:'600', height:'400' } } }"},
+       "the popup 'hidden' has no way out"},
+      {{manyCommands}, "no popup script: the request failed"},
+      {{std::string(10 << 20, 'x')}, "no popup script: the request failed"},
+      {{.body = "popup_group:{ a:{ btn_a:{ onPress:'goto=game;' } } }", .endless = true},
+       "no popup script came in 150 ticks"},
+  };
+  for (const auto& [answer, fault] : kAnswers) {
+    SCOPED_TRACE(fault);
+    server.serve("/consent.php", answer);
+    logLines.clear();
+    start();
+    EXPECT_TRUE(barCountedToTheStartPage());
+    EXPECT_FALSE(busy());
+    EXPECT_THAT(logLines, testing::Contains(HasSubstr(fault)));
+  }
+}
+
+}  // namespace
+}  // namespace saporia

@@ -8,6 +8,18 @@ constexpr int interstialShowedUpMax = 8;
 constexpr int ACTIVATE_TIME_DELAY = 7000;
 constexpr int ACTIVATE_TIME_DELAY_REWARD = 2000;
 
+// The units that the advert network publishes for testing, which always answer with its sample adverts.
+struct TestUnits {
+  const char* banner;
+  const char* interstitial;
+  const char* rewarded;
+};
+constexpr TestUnits kAndroidTestUnits{"ca-app-pub-3940256099942544/6300978111",
+                                      "ca-app-pub-3940256099942544/1033173712",
+                                      "ca-app-pub-3940256099942544/5224354917"};
+constexpr TestUnits kIosTestUnits{"ca-app-pub-3940256099942544/2934735716", "ca-app-pub-3940256099942544/4411468910",
+                                  "ca-app-pub-3940256099942544/1712485313"};
+
 }  // namespace
 
 AdMobAsV3::AdMobAsV3(const AdvertSetup& setup, Adverts& callers)
@@ -17,8 +29,14 @@ AdMobAsV3::AdMobAsV3(const AdvertSetup& setup, Adverts& callers)
       scope_(setup.stage),
       requestSettings_(setup.platform.settings.testDeviceIds),
       overlay_(setup) {
-  if (setup.platform.system.os != "IOS") {  // the game has no advert units there
-    const Settings& settings = setup.platform.settings;
+  const Settings& settings = setup.platform.settings;
+  const bool apple = setup.platform.system.os == "IOS";
+  if (settings.testAdverts) {
+    const TestUnits& units = apple ? kIosTestUnits : kAndroidTestUnits;
+    bannerUnitId_ = units.banner;
+    interstitialUnitId_ = units.interstitial;
+    rewardedUnitId_ = units.rewarded;
+  } else if (!apple) {  // the game has no advert units there
     bannerUnitId_ = settings.bannerUnitId;
     interstitialUnitId_ = settings.interstitialUnitId;
     rewardedUnitId_ = settings.rewardedUnitId;
@@ -40,6 +58,7 @@ void AdMobAsV3::initialise() {
   network_->initialise(scope_, [this] {
     createInterstitial();
     createRewarded();
+    if (!bannerUnitId_.empty()) adView_ = network_->bannerView(bannerUnitId_);
   });
   Stage& stage = setup_.stage;
   listen(stage.exiting, [this] { showAds_ = false; });
@@ -98,6 +117,7 @@ void AdMobAsV3::loadInterstitialAd() {
 void AdMobAsV3::showInterstitialAd() {
   if (!showAds_) return fail("adverts are paused");
   if (!isSupported() || !network_->interstitial()) return fail("interstitials are not supported");
+  destroyAd();
   overlay_.open(deactivateMode_, [this] { barFilled(); });
 }
 
@@ -135,7 +155,7 @@ void AdMobAsV3::rewardVideoLoadNewOne() {
 }
 
 void AdMobAsV3::showRewardAd() {
-  rewarded_ = false;
+  rewarded_ = false;  // a reward counts for its own request only, so a failed one after it unlocks nothing
   if (!showAds_) return fail("adverts are paused");
   if (!isSupported() || !network_->rewardedAdvert()) return fail("Reward Ad not supported");
   if (rewardedVideoAd_ && rewardedVideoAd_->isLoaded() && activeForMoreThan(ACTIVATE_TIME_DELAY_REWARD)) {
@@ -147,8 +167,13 @@ void AdMobAsV3::showRewardAd() {
 
 // --- The banner
 
-void AdMobAsV3::setVisibility(bool /*visibility*/) const {
-  if (!isSupported() || bannerUnitId_.empty()) log("cant change visibility - do you have an ad loaded?");
+void AdMobAsV3::setVisibility(bool visibility) {
+  if (!adView_ || !adView_->setVisible(visibility)) log("cant change visibility - do you have an ad loaded?");
+}
+
+void AdMobAsV3::destroyAd() {
+  if (adView_) adView_->destroy();
+  destroyBanner.emit();
 }
 
 }  // namespace saporia

@@ -23,7 +23,10 @@ class AdMobAsV3 {
   bool didReceiveReward() const { return rewarded_; }
   void rewardVideoLoadNewOne();
 
-  void setVisibility(bool visibility) const;
+  // Neither fails outwardly.
+  void setVisibility(bool visibility);
+  void destroyAd();
+  Signal<> destroyBanner;  // the banner view is gone
 
   // Whether the application is in the background.
   bool deactivateMode() const { return deactivateMode_; }
@@ -53,6 +56,7 @@ class AdMobAsV3 {
   // Both are null until the network is initialised.
   FullScreenAdvert* interstitial_ = nullptr;
   FullScreenAdvert* rewardedVideoAd_ = nullptr;
+  BannerView* adView_ = nullptr;  // kept when it is destroyed
 
   int interstialShowedUp_ = 0;  // interstitials asked to show in this run
   bool showAds_ = true;

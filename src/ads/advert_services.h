@@ -22,6 +22,7 @@ class AdvertServices : public Adverts {
   void showRewardAd() override { adMob_->showRewardAd(); }
   bool didReceiveReward() const override { return adMob_->didReceiveReward(); }
   void setVisibility(bool visible) override { adMob_->setVisibility(visible); }
+  AdMobAsV3& adMob() { return *adMob_; }
 
   RatingPrompt* rateBox() override { return rateBox_ ? &*rateBox_ : nullptr; }
   bool networkUnreachable() const override { return platform_.reachability && !platform_.reachability->reachable(); }

@@ -4,6 +4,11 @@
 
 namespace saporia {
 
+NPushNotification::NPushNotification(const AdvertSetup& setup)
+    : setup_(setup), service_(setup.platform.push), scope_(setup.stage) {
+  if (service_) service_->setUp(false, true);
+}
+
 void NPushNotification::askAuthorisation() {
   const Reachability* network = setup_.platform.reachability;
   if (!service_ || (network && !network->reachable())) return log("Firebase not supported");
@@ -24,8 +29,8 @@ void NPushNotification::followAuthorisation() {
       return service_->requestAuthorisation(scope_);
     case PushService::Authorisation::Denied:
       return setup_.shell.setPreloaderActive(false);
-    case PushService::Authorisation::Other:
-      return;
+    case PushService::Authorisation::Other:  // nothing is asked, so nothing need keep the shell busy
+      return setup_.shell.setPreloaderActive(false);
   }
 }
 
@@ -33,8 +38,9 @@ void NPushNotification::registerDevice() {
   using Registration = PushService::Registration;
   using Notification = PushService::Notification;
   service_->notification.connect(scope_, "receive", [this](Notification& notification) {
-    if (notification.kind == Notification::Kind::Received) return receive(notification.payload);
-    log("a notification was selected");
+    constexpr const char* kKinds[] = {"received", "selected", "action", "group selected"};
+    log(std::string("a notification was ") + kKinds[static_cast<int>(notification.kind)] + ": " + notification.payload);
+    if (notification.kind == Notification::Kind::Received) receive(notification.payload);
   });
   service_->registration.connect(scope_, "registration", [this](Registration& report) {
     constexpr const char* kStates[] = {"registering", "registered", "registration changed", "registration failed",
@@ -46,7 +52,6 @@ void NPushNotification::registerDevice() {
 }
 
 void NPushNotification::receive(const std::string& payload) const {
-  log("a notification was received");
   const auto fields = nlohmann::json::parse(payload, nullptr, false);
   const auto link = fields.find("market_url");
   if (link != fields.end() && link->is_string()) setup_.platform.links.open(setup_.stage, link->get<std::string>());

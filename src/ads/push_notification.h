@@ -8,8 +8,8 @@ namespace saporia {
 
 class NPushNotification {
  public:
-  explicit NPushNotification(const AdvertSetup& setup)
-      : setup_(setup), service_(setup.platform.push), scope_(setup.stage) {}
+  // Sets the service up to show nothing while the game is active, and to register nobody before consent is given.
+  explicit NPushNotification(const AdvertSetup& setup);
 
   // Once a run; nothing is tried again.
   void askAuthorisation();

@@ -22,7 +22,7 @@ int reviewLimitOf(Store store) {
 RatingService::Texts dialogTexts(const Localization& texts) {
   const auto textOr = [&texts](std::string_view key, const char* otherwise) {
     const std::string text = texts.getTxt(key);
-    return withCase(text.empty() ? otherwise : text, Case::UpFirst);
+    return texts.inCase(text.empty() ? otherwise : text, Case::UpFirst);
   };
   return {textOr(IDS_TR_RATE_US, "RATE US"),
           textOr(IDS_TR_RATE_AND_COMMENT, "Rate and/or Comment this game if you like it!"),

@@ -101,6 +101,28 @@ std::vector<Portion> mixtureOf(const Pantry& pantry, const std::vector<const Ing
   return portions;
 }
 
+// A few bits of the first chopped ingredient, large on top of the heap, so that a bowl shows what it holds.
+void showPieces(Drawing& drawing, const std::vector<Portion>& portions, const Ellipse& surface) {
+  constexpr double kPieceSize = 0.56;  // the longer side, of the surface's radius
+  constexpr struct {
+    Point unit;
+    double rotation;
+  } kPieces[] = {{{0.05, -0.45}, 8}, {{-0.42, 0.05}, -16}, {{0.4, 0.12}, 22}};
+  const auto bits = std::ranges::find(portions, Texture::Bits, &Portion::texture);
+  if (bits == portions.end() || bits->share <= 0) return;
+  const Rect box = boundsOf(*bits->picture);
+  const double scale = std::max(1.0, surface.radius.x * kPieceSize / std::max(box.width, box.height));
+  const double rise = std::min(26.0, surface.radius.x * 0.32);
+  const bool isLong = box.width > 2 * box.height;
+  for (const auto& piece : kPieces) {
+    const double height = rise * std::max(0.0, 1 - piece.unit.x * piece.unit.x - piece.unit.y * piece.unit.y);
+    const Point at = surface.at(piece.unit * 0.8) - Point{0, height + 3};
+    append(drawing, *bits->picture,
+           Matrix::placing(at, piece.rotation * (isLong ? 0.5 : 1), scale, scale) * Matrix::placing(box.centre() * -1),
+           bits->alpha);
+  }
+}
+
 }  // namespace
 
 std::optional<Cavity> Cavity::of(const Drawing& vessel) {
@@ -169,7 +191,10 @@ Drawing filled(const Pantry& pantry, const Drawing& vessel, const std::vector<co
   if ((layers & kContentsLayer) == 0) return vessel;
   constexpr Layers kOverFood = kFrontLayer | kLidLayer;
   Drawing drawing = withLayers(vessel, ~kOverFood);
-  paintPortions(drawing, pantry, mixtureOf(pantry, ingredients), Cavity::of(vessel).value().surface(level));
+  const std::vector<Portion> portions = mixtureOf(pantry, ingredients);
+  const Ellipse surface = Cavity::of(vessel).value().surface(level);
+  paintPortions(drawing, pantry, portions, surface);
+  showPieces(drawing, portions, surface);
   append(drawing, withLayers(vessel, kOverFood));
   return drawing;
 }

@@ -52,7 +52,8 @@ double levelOf(const std::vector<Portion>& portions);
 void paintPortions(Drawing& drawing, const Pantry& pantry, const std::vector<Portion>& portions,
                    const Ellipse& surface);
 
-// A vessel with these ingredients in it, mixed, up to `level`. They belong to its contents layer.
+// A vessel with these ingredients in it, mixed, up to `level`, and a few large pieces of the first chopped one on
+// top. They belong to its contents layer.
 Drawing filled(const Pantry& pantry, const Drawing& vessel, const std::vector<const Ingredient*>& ingredients,
                double level, Layers layers);
 // The ingredients alone, mixed, over an ellipse of this width and height around the origin.

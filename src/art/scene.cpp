@@ -78,7 +78,10 @@ Clip& SceneBuilder::add(Node& parent, const std::string& name, const Value& give
   pose(clip, Pose{}.changedBy(node));
   clip.visible = node["visible"].flag(true);
   clip.input = node["input"].choice({"normal", "ignore", "block", "shield"}, Input::Normal);
-  if (node["box"]) clip.box = node["box"].rect();
+  if (const Value& box = node["box"]) {
+    clip.elliptic = box.isMap();
+    clip.box = clip.elliptic ? box.only({"ellipse"})["ellipse"].rect() : box.rect();
+  }
   if (node["window"]) clip.effects.window = node["window"].rect();
   if (node["loops"].flag(false)) clip.play();
   followParentFrames(clip, node);

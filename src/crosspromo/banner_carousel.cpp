@@ -61,6 +61,7 @@ void BannerCarousel::showNextBannerIcon(int step) {
   const int count = static_cast<int>(list_.entries().size());
   iconInxNow_ = (iconInxNow_ + step + count) % count;
   const BannerList::Entry& entry = list_.entries()[iconInxNow_];
+  // A game's name is the same in every language, so no language's rules change its case.
   setup_.loc.writeInArea(bannerMc_.child<TextField>("title.txt"), withCase(entry.name, Case::Up), 1, kTitleSize);
   if (reported_.insert(entry.key()).second) service_.carouselImpression(entry.campaignId, entry.gameId);
 

@@ -40,6 +40,7 @@ void InterstitialAds::newGamesListFromServer(Field data, bool redraw) {
 }
 
 void InterstitialAds::show() {
+  // A second one is ignored while one is up or on its way, so they never stack.
   if (!layout_ || view_ || std::exchange(waiting_, true)) return;
   // The game that is reported is the one that comes up, however soon the answer brings the next.
   delay_.after(kDelayMilliseconds, [this, layout = *layout_] { comeUp(layout); });

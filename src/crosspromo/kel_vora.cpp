@@ -10,7 +10,8 @@ constexpr int kAheadOfTheShell = 100;
 
 KelVora::KelVora(Stage& stage, Platform& platform, const Assets& assets, BootUp& bootUp)
     : bootUp_(bootUp),
-      loc_(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/crosspromo"),
+      loc_(platform.log, platform.stores, platform.system.language, assets.directory + "/strings/crosspromo",
+           "LocalizationKel"),
       setup_{stage,
              platform,
              bootUp.rights(),
@@ -20,11 +21,10 @@ KelVora::KelVora(Stage& stage, Platform& platform, const Assets& assets, BootUp&
              Value::load(assets.directory + "/ui/crosspromo.yaml")},
       scope_(stage),
       watchingPlace_(stage),
-      appGroup_(stage, platform),
       extension_(platform.extensions) {}
 
 void KelVora::init(ShellServices& /*shell*/) {
-  bootUp_.settingUp.connect(scope_, "appGroup", [this](Event&) { appGroup_.init(); });
+  bootUp_.settingUp.connect(scope_, "appGroup", [this](Event&) { appGroup_.init(setup_.stage, setup_.platform); });
   bootUp_.rightsChanged.connect(scope_, "loadStorageRights", [this](Event&) {
     if (parts_) storageInstalledGames().loadStorageRights();
   });
@@ -35,7 +35,7 @@ void KelVora::init(ShellServices& /*shell*/) {
 }
 
 StorageInstalledGames& KelVora::storageInstalledGames() {
-  if (!storageInstalledGames_) storageInstalledGames_.emplace(setup_, appGroup_);
+  if (!storageInstalledGames_) storageInstalledGames_.emplace(setup_, appGroup_.instance());
   return *storageInstalledGames_;
 }
 
@@ -61,10 +61,22 @@ void KelVora::initByEvent() {
 }
 
 void KelVora::initExtension() {
-  if (!extension_.init()) return setup_.log("ERROR::The native extension context could not be created");
-  if (!extension_.isSupported()) return;
-  setup_.log(std::string("extension ") + KelvoraExtension::VERSION + " on " + extension_.implementation() + " " +
-             extension_.nativeVersion() + (extension_.uniqueId() ? ", device id masked" : ", no device id"));
+  try {
+    extension_.init();
+    KelvoraExtension& native = extension_.service();
+    if (!native.isSupported()) return;
+    bool hasId = true;
+    try {
+      native.uniqueId();
+    } catch (const ExtensionError&) {
+      hasId = false;
+    }
+    // The device's identifier stays out of the log; only whether there is one is written.
+    setup_.log(std::string("extension ") + KelvoraExtension::VERSION + " on " + native.implementation() + " " +
+               native.nativeVersion() + (hasId ? ", device id masked" : ", no device id"));
+  } catch (const ExtensionError& error) {
+    setup_.log(std::string("ERROR::") + error.what());
+  }
 }
 
 void KelVora::hndNewWork() {

@@ -54,8 +54,8 @@ class KelVora : public CrossPromotion {
   PromoSetup setup_;
   Scope scope_;
   Scope watchingPlace_;
-  AppGroup appGroup_;
-  KelvoraExtension extension_;
+  SingleInstance<AppGroup> appGroup_;
+  Kelvora extension_;
   Gate getAuthLoaded_ = Gate::Open;
   bool appDeactivatedNow_ = false;
   std::optional<StorageInstalledGames> storageInstalledGames_;

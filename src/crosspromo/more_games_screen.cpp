@@ -47,6 +47,7 @@ void MoreGamesScreen::createGameButtons() {
     button.on(Pointer::Press, button, "hndSetObjHit",
               [this, index](PointerEvent&) { pressedPosition_ = pool_[index].position; });
     button.on(Pointer::Release, button, "hndBtnGames", [this, index](PointerEvent&) {
+      // Only a release on the entry that was pressed clicks, whatever the button now stands for.
       const int position = pool_[index].position;
       if (pressedPosition_ == position && !scroll_.scrolling()) click_(list_.getGameInfo(position).info);
     });

@@ -7,7 +7,7 @@ namespace {
 
 using std::to_string;
 
-constexpr std::size_t kLongestAnswer = 1 << 20;
+constexpr std::size_t kLongestAnswer = 1 << 20;  // a larger answer is refused, so that none can use up the memory
 constexpr std::size_t kLongestExcerpt = 200;
 constexpr const char* kMissing = "null";
 

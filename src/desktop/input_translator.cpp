@@ -3,28 +3,20 @@
 #include <utility>
 
 namespace saporia {
-namespace {
-
-// A drag that leaves the window stays on the stage's edge.
-Point onStage(int x, int y, Point windowSize) {
-  return {std::clamp(x * kStageBox.width / std::max(windowSize.x, 1.0), 0.0, kStageBox.width),
-          std::clamp(y * kStageBox.height / std::max(windowSize.y, 1.0), 0.0, kStageBox.height)};
-}
-
-}  // namespace
-
-void InputTranslator::handle(const SDL_Event& event, Point windowSize) {
+void InputTranslator::handle(const SDL_Event& event, const StageView& view) {
+  // A drag that leaves the stage stays on its edge.
+  const auto onStage = [&view](int x, int y) { return view.toStage({1.0 * x, 1.0 * y}); };
   switch (event.type) {
     case SDL_MOUSEMOTION:
       // SDL reports a touch as a mouse that moves to the spot first; a finger in the air makes no moves.
       if (event.motion.which == SDL_TOUCH_MOUSEID && !stage_.pointer().isDown()) break;
-      heldMove_ = onStage(event.motion.x, event.motion.y, windowSize);
+      heldMove_ = onStage(event.motion.x, event.motion.y);
       motion_.move(heldMove_->x);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      button(event.type == SDL_MOUSEBUTTONDOWN, onStage(event.button.x, event.button.y, windowSize));
+      button(event.type == SDL_MOUSEBUTTONDOWN, onStage(event.button.x, event.button.y));
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -5,6 +5,7 @@
 #include "desktop/motion_stand_in.h"
 #include "desktop/pacer.h"
 #include "desktop/sdl.h"
+#include "desktop/stage_view.h"
 #include "stage/stage.h"
 
 namespace saporia {
@@ -13,8 +14,8 @@ class InputTranslator {
  public:
   explicit InputTranslator(Stage& stage) : stage_(stage) {}
 
-  // `windowSize` is in the units of the event's coordinates.
-  void handle(const SDL_Event& event, Point windowSize);
+  // `view` is in the units of the event's coordinates.
+  void handle(const SDL_Event& event, const StageView& view);
 
   // When the move that is being held back may go to the stage; the far future if there is none.
   RealTime moveDue() const { return heldMove_ ? moves_.due() : RealTime::max(); }

@@ -10,9 +10,12 @@
 #include "host/device.h"
 #include "host/environment.h"
 #include "host/options.h"
+#include "render/prop_picture.h"
 
 namespace saporia {
 namespace {
+
+constexpr int kIconSide = 128;
 
 void play(const HostOptions& options, bool windowed) {
   const Settings settings = options.settings();
@@ -20,6 +23,9 @@ void play(const HostOptions& options, bool windowed) {
   Log log([](Log::Severity, const std::string& line) { std::cerr << line << '\n'; });
 
   Window window(!windowed);
+  const Prop* icon = assets->pantry.props().find("app-icon");
+  if (!icon) throw ContentError("there is no app-icon.svg to show as the window's icon");
+  window.setIcon(drawProp(*icon, kIconSide));
   const Sensor sensor;
   Mixer mixer(assets->directory + "/sounds", log);
   Observer nobody;
@@ -31,7 +37,8 @@ void play(const HostOptions& options, bool windowed) {
   };
   device.links().hasFocus = [] { return SDL_GetKeyboardFocus() != nullptr; };
 
-  device.platform().system.screenAspect = window.size().x / window.size().y;
+  const Rect shown = window.view().area();
+  device.platform().system.screenAspect = shown.width / shown.height;
 
   Game game(device.platform(), assets, std::random_device{}());
   game.start();

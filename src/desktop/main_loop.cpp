@@ -42,7 +42,7 @@ void MainLoop::awaitEvents() {
     if (event.type == SDL_QUIT) stage_.exit();
     if (stage_.exited()) return;
     window_.handle(event);
-    input_.handle(event, window_.size());
+    input_.handle(event, window_.view());
   }
 }
 

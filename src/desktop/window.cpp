@@ -71,10 +71,33 @@ Window::Window(bool fullScreen) {
   fitFrame();
 }
 
-Point Window::size() const {
+StageView Window::view() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  return {1.0 * width, 1.0 * height};
+  return {{1.0 * width, 1.0 * height}, fillsScreen()};
+}
+
+StageView Window::viewInPixels() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(screen_.get(), &width, &height);
+  return {{1.0 * width, 1.0 * height}, fillsScreen()};
+}
+
+bool Window::fillsScreen() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN; }
+
+void Window::setIcon(const Bitmap& icon) {
+  // SDL wants the colours apart from their opacity.
+  std::vector<std::uint32_t> pixels(icon.pixels);
+  for (std::uint32_t& pixel : pixels) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 0xFF) continue;
+    const auto channel = [&](int shift) { return std::min((pixel >> shift & 0xFF) * 0xFF / alpha, 0xFFU) << shift; };
+    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+  }
+  const SdlOwned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
+                                                                         icon.width * 4, SDL_PIXELFORMAT_ARGB8888),
+                                      SDL_FreeSurface);
+  if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -101,14 +124,12 @@ void Window::toggleFullScreen() {
 
 void Window::fitFrame() {
   refitAt_ = RealTime::max();
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(screen_.get(), &width, &height);
+  const Rect area = viewInPixels().area();
   // Even sides put the middle of the stage, and so a background's edges, on whole pixels.
-  const auto side = [](int pixels, double ofStage) {
-    return std::clamp(pixels / 2 * 2, 2, PixelBox::snap(ofStage * kLargestFrame));
+  const auto side = [](double pixels, double ofStage) {
+    return std::clamp(PixelBox::snap(pixels) / 2 * 2, 2, PixelBox::snap(ofStage * kLargestFrame));
   };
-  width = side(width, kStageBox.width);
-  height = side(height, kStageBox.height);
+  const int width = side(area.width, kStageBox.width), height = side(area.height, kStageBox.height);
   if (texture_ && width == renderer_.width() && height == renderer_.height()) return;
 
   renderer_ = Renderer(width, height);
@@ -129,7 +150,11 @@ void Window::show(const Node& root) {
   if (!renderer_.draw(root) && !uncovered_) return;
   uncovered_ = false;
   for (const PixelBox& area : renderer_.damage()) upload(area);
-  SDL_RenderCopy(screen_.get(), texture_.get(), nullptr, nullptr);
+  const PixelBox area = PixelBox::nearest(viewInPixels().area());
+  const SDL_Rect place{area.x, area.y, area.width, area.height};
+  SDL_SetRenderDrawColor(screen_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(screen_.get());
+  SDL_RenderCopy(screen_.get(), texture_.get(), nullptr, &place);
   SDL_RenderPresent(screen_.get());
 }
 

@@ -1,9 +1,10 @@
-// The game's window. It shows a renderer's frame stretched over its whole area, and handles the events that concern
+// The game's window. It shows a renderer's frame where `StageView` puts the stage, and handles the events that concern
 // only itself: Alt+Enter, resizing and being uncovered.
 #pragma once
 
 #include "desktop/pacer.h"
 #include "desktop/sdl.h"
+#include "desktop/stage_view.h"
 #include "render/renderer.h"
 
 namespace saporia {
@@ -14,7 +15,9 @@ class Window {
   explicit Window(bool fullScreen);
 
   // In the units of pointer events.
-  Point size() const;
+  StageView view() const;
+  // Shows the picture, which should be square, as the window's icon.
+  void setIcon(const Bitmap& icon);
   // Is replaced when the window has settled at another size.
   Renderer& renderer() { return renderer_; }
 
@@ -24,6 +27,8 @@ class Window {
   void setHandCursor(bool hand);
 
  private:
+  bool fillsScreen() const;
+  StageView viewInPixels() const;
   void toggleFullScreen();
   void fitFrame();
   void upload(const PixelBox& area);

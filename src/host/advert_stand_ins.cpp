@@ -63,6 +63,18 @@ void AdvertStandIn::earnReward(Node& card) {
   });
 }
 
+bool BannerStandIn::setVisible(bool shown) {
+  if (destroyed) return false;
+  visible = shown;
+  return true;
+}
+
+BannerView* AdvertNetworkStandIn::bannerView(const std::string& unitId) {
+  banners = {};
+  banners.unitId = unitId;
+  return &banners;
+}
+
 void AdvertNetworkStandIn::initialise(const Scope& owner, Action initialised) {
   interstitials.unload();
   rewardedAdverts.unload();

@@ -30,16 +30,29 @@ class AdvertStandIn : public FullScreenAdvert {
   bool loaded_ = false;
 };
 
+// Notes what it is asked to do.
+class BannerStandIn : public BannerView {
+ public:
+  std::string unitId;
+  bool visible = false;
+  bool destroyed = false;
+
+  bool setVisible(bool shown) override;
+  void destroy() override { destroyed = true, visible = false; }
+};
+
 class AdvertNetworkStandIn : public AdvertNetwork {
  public:
   explicit AdvertNetworkStandIn(bool hasInterstitials) : hasInterstitials_(hasInterstitials) {}
 
   AdvertStandIn interstitials{false};
   AdvertStandIn rewardedAdverts{true};
+  BannerStandIn banners;
 
   void initialise(const Scope& owner, Action initialised) override;
   FullScreenAdvert* interstitial() override { return hasInterstitials_ ? &interstitials : nullptr; }
   FullScreenAdvert* rewardedAdvert() override { return &rewardedAdverts; }
+  BannerView* bannerView(const std::string& unitId) override;
 
  private:
   bool hasInterstitials_;

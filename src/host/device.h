@@ -38,6 +38,7 @@ class Device {
   ReachabilityStandIn& reachability() { return reachability_; }
   RatingStandIn& rating() { return rating_; }
   PushStandIn& push() { return push_; }
+  AppGroupStandIn& appGroup() { return appGroup_; }
 
  private:
   DiskFiles files_;

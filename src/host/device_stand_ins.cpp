@@ -43,6 +43,7 @@ void ReachabilityStandIn::watch(const Scope& owner, Action report) {
 
 void AppGroupStandIn::setUp(const Scope& owner, const std::string&, const std::string& group, Action initialised) {
   group_ = group;
+  ++setUps;
   owner.after(0, std::move(initialised));
 }
 
@@ -67,7 +68,7 @@ void PushStandIn::requestAuthorisation(const Scope& owner) {
 void PushStandIn::registerDevice(const Scope& owner) {
   owner.after(0, [this] {
     registration.emit({{}, Registration::State::Registering});
-    registered = consented;
+    registered = consented || !consentRequired;
     registration.emit({{}, registered ? Registration::State::Succeeded : Registration::State::Failed});
   });
 }

@@ -44,6 +44,8 @@ class AppGroupStandIn : public AppGroupService {
  public:
   explicit AppGroupStandIn(ObjectStores& stores) : stores_(stores) {}
 
+  int setUps = 0;
+
   void setUp(const Scope& owner, const std::string& code, const std::string& group, Action initialised) override;
   std::optional<std::string> value(const std::string& key) const override { return stores_.open(group_).text(key); }
   bool setValue(const std::string& key, const std::string& value) override;
@@ -63,9 +65,12 @@ class ExtensionsStandIn : public NativeExtensions {
 class PushStandIn : public PushService {
  public:
   Authorisation answer = Authorisation::NotDetermined;
+  std::optional<bool> showWhileActive;  // none before the set-up
+  bool consentRequired = false;
   bool consented = false;
   bool registered = false;
 
+  void setUp(bool showing, bool needsConsent) override { showWhileActive = showing, consentRequired = needsConsent; }
   void grantPrivacyConsent() override { consented = true; }
   Authorisation authorisation() const override { return answer; }
   void requestAuthorisation(const Scope& owner) override;

@@ -1,5 +1,6 @@
 // A small animated card in a corner that shows the gesture wanted now. Its frame is the page that the level asked
-// for; its child `pl` holds the card, which shows tilting and shaking the way they are done on this device.
+// for; its child `pl` holds the card, which shows tilting and shaking the way they are done on this device. The
+// card's `held` child is the thing in hand, which shows the item that is offered if one is given.
 #pragma once
 
 #include "art/scene.h"
@@ -12,8 +13,8 @@ class HintOverlay : public Clip {
  public:
   HintOverlay(Stage& stage, std::string name, const Pantry& pantry);
 
-  // Shows the page and starts its card anew.
-  void show(int page, Gesture gesture);
+  // Shows the page and starts its card anew, with the picture of `held` in hand if the card has one.
+  void show(int page, Gesture gesture, const Node* held = nullptr);
   void hide();
 
  private:

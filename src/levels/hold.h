@@ -17,13 +17,17 @@ class Hold {
 
   explicit Hold(Level& level) : level_(level), armed_(level.stage()) {}
 
-  // Also turns the hand cursor on over the whole game, until `disarm`.
+  // Also turns the hand cursor on over the whole game, until `disarm`. Armed again, it takes the new handlers, and a
+  // finger that holds it holds on.
   void arm(Node& pad, Pace pace, const Handlers& handlers);
   void disarm();
 
  private:
   Level& level_;
   Scope armed_;
+  Ref<> armedOn_;
+  Pace pace_ = Pace::EachTick;
+  Handlers handlers_;
   bool held_ = false;
 };
 

@@ -67,26 +67,32 @@ McComboBox::McComboBox(Stage& stage, std::string name, Localization& localizatio
 }
 
 void McComboBox::addLang(const LocLanguage& language, int index) {
+  // Each button lies beneath the earlier ones, and only its `msk` takes the pointer: a name taller than its row
+  // neither hides the row beside it nor takes its presses.
   Node& button = selectPopUp_.make(std::string(language.iconLabel));
+  button.setDepth(0);
   const int row = index / kColumns;
   button.moveTo({kButton.width * (index % kColumns), kLowestRow - kButton.height * row});
-  button.box = kButton;
 
   Node& flag = button.make("flag");
   flag.moveTo({17, kButton.centre().y});
+  flag.input = Input::Ignore;
   showFlag(flag, language, 16);
+  Node& msk = button.make("msk");
+  msk.box = kButton;
   // One name a tick: to load the fonts of all scripts at once would hold up the game's first frame.
   after(index * 1000.0 / kTicksPerSecond, [this, &button, &language] {
     // Taller than the button, for the scripts whose lines are mostly empty space.
     auto& label = button.make<TextField>("txt", Rect{34, -1, 90, 30}, nameStyle(language, TextStyle::Align::Left));
+    label.input = Input::Ignore;
     loc_.writeInArea(label, std::string(language.longName), 1, 12);
   });
 
-  button.on(Pointer::Over, *this, "light", [&button](PointerEvent&) {
+  msk.on(Pointer::Over, *this, "light", [&button](PointerEvent&) {
     button.setDrawing({{Shape{.box = kButton.grown(-0.5), .corner = 7, .fill = kHoney}}});
   });
-  button.on(Pointer::Out, *this, "dim", [&button](PointerEvent&) { button.setDrawing({}); });
-  button.on(Pointer::Click, *this, "pick", [this, &language](PointerEvent&) {
+  msk.on(Pointer::Out, *this, "dim", [&button](PointerEvent&) { button.setDrawing({}); });
+  msk.on(Pointer::Click, *this, "pick", [this, &language](PointerEvent&) {
     loc_.pick(language);
     selectPopUp_.alpha = 0;
     selectPopUp_.visible = selectPopUpShow_ = false;
@@ -97,7 +103,7 @@ void McComboBox::redrawChosenLang() {
   const LocLanguage& language = loc_.language();
   showFlag(flag_, language, 18);
   txt_.setStyle(nameStyle(language, TextStyle::Align::Centre));
-  loc_.writeInArea(txt_, withCase(language.longName, Case::Up), 1, 20);
+  loc_.writeInArea(txt_, withCase(language.longName, Case::Up, language.tag), 1, 20);
 }
 
 void McComboBox::showFlag(Node& flag, const LocLanguage& language, double height) const {

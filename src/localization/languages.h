@@ -19,7 +19,7 @@ inline constexpr std::array<LocLanguage, 27> kLanguages{{
     {"fr", "FR", "français", "fr", -1},  {"es_ar", "AR", "español", "es-AR"}, {"es_mx", "MX", "español", "es-MX"},
     {"br", "BR", "português", "pt-BR"},  {"pt", "PT", "português", "pt"},     {"nl", "NL", "nederlands", "nl"},
     {"zh", "ZH", "中文", "zh"},          {"de", "DE", "deutsch", "de"},       {"es", "ES", "español", "es"},
-    {"it", "IT", "italiano", "it"},      {"ja", "JA", "日本語", "ja"},        {"pl", "PL", "język polsk", "pl", -1},
+    {"it", "IT", "italiano", "it"},      {"ja", "JA", "日本語", "ja"},        {"pl", "PL", "język polski", "pl", -1},
     {"sv", "SV", "svenska", "sv", -2},   {"tr", "TR", "türkçe", "tr"},        {"ko", "KO", "한국어", "ko"},
     {"ar", "AR", "العربية", "ar"},       {"ms", "MS", "bahasa Melayu", "ms"}, {"th", "TH", "ไทย", "th"},
     {"da", "DA", "dansk", "da"},         {"fi", "FI", "suomi", "fi"},         {"hu", "HU", "magyar", "hu"},

@@ -13,12 +13,13 @@ constexpr const char* kPickedKey = "iconLabel";  // tells apart the languages th
 
 }  // namespace
 
-Localization::Localization(Log& log, ObjectStores& stores, std::string deviceLanguage, std::string tableFolder)
+Localization::Localization(Log& log, ObjectStores& stores, std::string deviceLanguage, std::string tableFolder,
+                           std::string_view name)
     : store_(stores.open("localization")),
       deviceLanguage_(std::move(deviceLanguage)),
       tableFolder_(std::move(tableFolder)),
       dictionary_(log) {
-  log.info("Localization v1.73", "");
+  log.info(std::string(name) + " v1.73", "");
   dictionary_.setReserveDictionary(tableOf(kLanguages.front()));
   loadCookiesOrUseOSlangOrSetDefault();
 }
@@ -78,7 +79,7 @@ void Localization::writeKey(const Written& written) const {
 
   std::string text = getTxt(written.key);
   if (text.empty()) text = "!!!" + written.key + "!!!";
-  fitText(*written.field, withCase(text, written.toCase), written.fit, langNow_->sizeOffset);
+  fitText(*written.field, inCase(text, written.toCase), written.fit, langNow_->sizeOffset);
 }
 
 }  // namespace saporia

@@ -14,8 +14,9 @@ namespace saporia {
 
 class Localization {
  public:
-  // Starts in the stored language, or else the device's. `tableFolder` is a folder of assets/strings.
-  Localization(Log& log, ObjectStores& stores, std::string deviceLanguage, std::string tableFolder);
+  // Starts in the stored language, or else the device's. `tableFolder` is a folder of assets/strings; `name` is logged.
+  Localization(Log& log, ObjectStores& stores, std::string deviceLanguage, std::string tableFolder,
+               std::string_view name = "Localization");
 
   const LocLanguage& language() const { return *langNow_; }
   // Makes the stored language current, which another `Localization` may have changed.
@@ -25,6 +26,8 @@ class Localization {
   Signal<> changed;  // after the fields have been rewritten
 
   std::string getTxt(std::string_view key) const { return dictionary_.getTxt(key); }
+  // In the case mode, as the current language writes it: Turkish upper case keeps the dot of i.
+  std::string inCase(std::string_view text, Case mode) const { return withCase(text, mode, langNow_->tag); }
 
   // Fits a key's text into the field, starting a point above the field's own size, and again after every change of
   // language. A field keeps the key and all else of its first write.

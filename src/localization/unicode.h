@@ -21,6 +21,7 @@ std::vector<std::string_view> charactersOf(std::string_view text);
 // Empty if there is no such code point.
 std::string utf8Of(int codePoint);
 
-std::string withCase(std::string_view text, Case mode);
+// As `language`, a tag such as "tr" or "de-AT", writes the case; without one, as most languages do.
+std::string withCase(std::string_view text, Case mode, std::string_view language = {});
 
 }  // namespace saporia

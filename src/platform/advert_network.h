@@ -38,6 +38,16 @@ class FullScreenAdvert {
   Signal<> dismissed;
 };
 
+// The place for a banner advert, of the width of the screen. The game loads none into it, so it never shows anything.
+class BannerView {
+ public:
+  virtual ~BannerView() = default;
+
+  // False if it cannot, as once it is destroyed.
+  virtual bool setVisible(bool visible) = 0;
+  virtual void destroy() = 0;
+};
+
 class AdvertNetwork {
  public:
   virtual ~AdvertNetwork() = default;
@@ -46,6 +56,8 @@ class AdvertNetwork {
   // Null for a kind that the network does not support.
   virtual FullScreenAdvert* interstitial() = 0;
   virtual FullScreenAdvert* rewardedAdvert() = 0;
+  // A new banner view for the unit; null if the network has none.
+  virtual BannerView* bannerView(const std::string& unitId) = 0;
 };
 
 }  // namespace saporia

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/single_instance.h"
 #include "stage/scope.h"
 
 namespace saporia {
@@ -24,20 +25,19 @@ class AppGroup {
  public:
   static constexpr const char* GROUP_IDENTIFIER = "group.halvery";
 
-  AppGroup(Stage& stage, Platform& platform) : platform_(platform), scope_(stage) {}
+  // Sets the group up. Made only by `init` of its `SingleInstance`, which the start-up calls before all else.
+  AppGroup(InitKey<AppGroup> key, Stage& stage, Platform& platform);
 
-  // Only the first call acts.
-  void init();
+  // False until the service is ready, and for good on other systems than Apple's.
   bool isEnabled() const { return enabled_; }
 
-  // Only while it is enabled.
+  // Straight to the service, enabled or not: ask `isEnabled` first. Without a service, none and false.
   std::optional<std::string> getKeyValue(const std::string& key) const;
   bool setKeyValue(const std::string& key, const std::string& value);
 
  private:
   Platform& platform_;
   Scope scope_;
-  bool started_ = false;
   bool enabled_ = false;
 };
 

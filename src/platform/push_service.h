@@ -1,5 +1,4 @@
-// The device's push notifications. It shows none while the game is active, and registers nobody without consent.
-// Every report comes on a later tick than the call that leads to it.
+// The device's push notifications. Every report comes on a later tick than the call that leads to it.
 #pragma once
 
 #include <string>
@@ -23,6 +22,9 @@ class PushService {
 
   virtual ~PushService() = default;
 
+  // Before all else: whether a notification is shown while the game is active, and whether registering needs
+  // `grantPrivacyConsent` first.
+  virtual void setUp(bool showWhileActive, bool consentRequired) = 0;
   virtual void grantPrivacyConsent() = 0;
   virtual Authorisation authorisation() const = 0;
   // The player's answer comes as `authorisationChanged`.

@@ -39,7 +39,8 @@ void Settings::set(const std::string& name, const std::string& value) {
       {"language", &language},
       {"advertising_id", &advertisingId},
   };
-  const std::map<std::string, bool*> switches{{"accelerometer", &accelerometer}, {"rating", &rating}, {"push", &push}};
+  const std::map<std::string, bool*> switches{
+      {"accelerometer", &accelerometer}, {"rating", &rating}, {"push", &push}, {"test_adverts", &testAdverts}};
   if (texts.contains(name)) {
     *texts.at(name) = value;
   } else if (switches.contains(name)) {

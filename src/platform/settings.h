@@ -25,6 +25,7 @@ struct Settings {
   Adverts adverts = Adverts::Rewarded;
   bool rating = true;
   bool push = false;
+  bool testAdverts = false;  // the advert network's own sample units in place of ours
   Network network = Network::Auto;
   std::string privacyHost;  // with its scheme; empty if nothing is to be sent
   std::string promoUrl;     // likewise

@@ -24,12 +24,18 @@ CtrlEU::CtrlEU(Stage& stage, GlobalValues& values, const PropLibrary& props, con
       context_{props, system.year, [this](const std::string& list) { parseCmdList(list); }},
       cover_(make("cover")),
       curPopUp_(make<ScriptObject>("curPopUp")),
-      btnMainPrivacy_(make<ScriptObject>("btnMainPrivacy")),
-      btnMainConsent_(make<ScriptObject>("btnMainConsent")) {
+      shelf_(make("shelf")),
+      btnMainPrivacy_(shelf_.make<ScriptObject>("btnMainPrivacy")),
+      btnMainConsent_(shelf_.make<ScriptObject>("btnMainConsent")) {
   moveTo(kStageBox.centre());
   cover_.setDrawing({look::cover()});
   cover_.input = Input::Block;
   cover_.visible = false;
+  shelf_.visible = false;
+  for (auto [button, picture] : {std::pair{&btnMainPrivacy_, "button-privacy"}, {&btnMainConsent_, "button-consent"}}) {
+    button->setDrawing({look::sprite(props, picture, {}, look::kCornerButtonScale)});
+    button->handCursor = true;
+  }
   btnMainConsent_.scaleX = 0;
 
   for (ScriptObject* part : {&curPopUp_, &btnMainPrivacy_, &btnMainConsent_}) exposePart(part->name(), *part);

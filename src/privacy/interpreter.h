@@ -27,9 +27,11 @@ class CtrlEU : public ScriptObject, private CommandRunner::Target {
 
   bool popupsUp() const { return cover_.visible; }
 
-  // What scripts have made of the corner menu's buttons, which copy these.
+  // The privacy button and the consent-settings button, as scripts have made them. Each has one place at a time: in
+  // the slot of the corner menu that took it last, or out of sight here.
   ScriptObject& btnMainPrivacy() { return btnMainPrivacy_; }
   ScriptObject& btnMainConsent() { return btnMainConsent_; }
+  void lendButton(ScriptObject& button, Node& slot) { shelf_.lend(button, slot); }
 
  private:
   ScriptObject* element(std::string_view name) override;
@@ -54,6 +56,7 @@ class CtrlEU : public ScriptObject, private CommandRunner::Target {
   ElementContext context_;
   Node& cover_;
   ScriptObject& curPopUp_;
+  Node& shelf_;
   ScriptObject& btnMainPrivacy_;
   ScriptObject& btnMainConsent_;
   PopupTable popups_;

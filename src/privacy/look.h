@@ -9,6 +9,9 @@ namespace saporia::look {
 inline constexpr Colour kInk{0x6B3A17}, kCrust{0x8A4606}, kCream{0xFFFDF6}, kBiscuit{0xFFEFCF}, kHoney{0xFFD65A},
     kAmber{0xFFAB2E}, kRed{0xD9341E};
 
+// The privacy and consent buttons are drawn larger than the other round buttons, for the corner menu shrinks them.
+inline constexpr double kCornerButtonScale = 1.2;
+
 // A rounded, outlined box that fades from one colour down to the other.
 Mark plate(Rect box, Colour top, Colour bottom, Colour outline = kCrust, double corner = 14);
 // A dark cover around the origin, large enough to hide the stage from wherever on it.

@@ -54,7 +54,7 @@ void KelParentsTask::makeTask() {
   txtX_.setText(product ? "" : "X=?");
   txtTask_.y = txtX_.y - (product ? 35 : 70);
 
-  for (int& label : labels_) label = between(product ? 0 : 11, 99);
+  for (auto label = labels_.rbegin(); label != labels_.rend(); ++label) *label = between(product ? 0 : 11, 99);
   labels_[between(0, std::ssize(labels_) - 1)] = result_;
   for (std::size_t index = 0; index < labels_.size(); ++index) {
     child<TextField>(keyName(index) + ".txt").setText(std::to_string(labels_[index]));

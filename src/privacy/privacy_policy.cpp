@@ -35,6 +35,9 @@ PrivacyPolicy::PrivacyPolicy(Node& root, Platform& platform, const PropLibrary& 
                                                    .showPrivacyPage = [this] { show(); },
                                                    .eventEnded = [this] { keepGoing(); }})) {
   root.stage().exiting.connect(scope_, "flush", [this](Event&) { values_.flush(); });
+  interpreter_.btnMainPrivacy().on(Pointer::Press, scope_, "show", [this](PointerEvent&) { show(); });
+  interpreter_.btnMainConsent().on(Pointer::Press, scope_, "openConsentSettings",
+                                   [this](PointerEvent&) { openConsentSettings(); });
 }
 
 void PrivacyPolicy::init() {

@@ -26,10 +26,16 @@ class PrivacyPolicy {
 
   CtrlEU& interpreter() { return interpreter_; }
 
+  // How a corner menu stands: pushed into its corner or left at its host, at what scale, and how far from the edges
+  // beyond the margin that its toggle gives.
+  bool btnConfigMagnetCorner = false;
+  double btnConfigSize = 1;
+  double btnConfigBorder = 5;
+
   // Reports the global values; `onlyIfPending` tests that `int_callback` is 1.
   void makeCallbackToServer(bool onlyIfPending = true);
 
-  // What the corner menu's two buttons do.
+  // What the two buttons of the corner menu do.
   void show();
   void openConsentSettings();
 

@@ -27,22 +27,27 @@ void KelText::exposeFormat() {
   const auto formatting = [this](std::string name, Getter getter, Setter change) {
     expose(std::move(name), std::move(getter), [this, change = std::move(change)](const ScriptValue& value) {
       change(value);
-      show();
+      applyFormat();
     });
   };
   formatting(
       "textSize", [this] { return format_.size; }, [this](const ScriptValue& value) { format_.size = sizeOf(value); });
-  for (const char* name : {"color", "textColor"}) {
-    formatting(
-        name, [this] { return static_cast<double>(format_.colour.rgb); },
-        [this](const ScriptValue& value) { format_.colour = colourOf(value); });
-  }
+  formatting(
+      "color", [this] { return keptColour_ ? ScriptValue(static_cast<double>(keptColour_->rgb)) : ScriptValue(); },
+      [this](const ScriptValue& value) { keptColour_ = colourOf(value); });
   formatting("align", {}, [this](const ScriptValue& value) {
     using Align = TextStyle::Align;
     const std::string word = textOf(value);
     format_.align = word == "center" ? Align::Centre : word == "right" ? Align::Right : Align::Left;
   });
   formatting("font", {}, [this](const ScriptValue& value) { family_ = familyOfFont(textOf(value)); });
+  expose(
+      "textColor", [this] { return static_cast<double>(format_.colour.rgb); },
+      [this](const ScriptValue& value) {
+        format_.colour = colourOf(value);
+        if (link_) link_->colour = format_.colour;
+        show();
+      });
 }
 
 void KelText::exposeField() {
@@ -51,7 +56,7 @@ void KelText::exposeField() {
     expose(std::string("tf.") + name, getter, {});
     expose(name, getter, [this, side = side](const ScriptValue& value) {
       area_.*side = numberWithin(value, 1, kLongestSide);
-      show(linked_);
+      show();
     });
   }
   expose("tf.text", [this] { return shown_; }, {});
@@ -64,16 +69,17 @@ void KelText::setText(const std::string& text) {
   if (text.size() > kLongestText) throw ScriptFault("a text is too long");
   const LinkedText link = parseLink(text);
   shown_ = std::string(link.before).append(link.label).append(link.after);
-  if (link.label.empty()) return show();
-  show(markupOf(link));
-  if (link.onPress) placeLinkArea(link);
-}
+  applyFormat();
+  if (link.label.empty()) return;
 
-std::string KelText::markupOf(const LinkedText& link) const {
-  const Colour colour = link.color ? colourOf(std::string(*link.color)) : format_.colour;
-  const int size = sizeOf(link.textSize ? ScriptValue(std::string(*link.textSize)) : format_.size);
-  return escaped(link.before) + "<span font=\"Bold " + std::to_string(size) + "px\" foreground=\"" + colour.hex() +
-         (link.underline ? "\" underline=\"single\">" : "\">") + escaped(link.label) + "</span>" + escaped(link.after);
+  // Without a size of its own, or of the kept format, the link keeps the size that the text is shown in.
+  link_ = {.from = link.before.size(),
+           .length = link.label.size(),
+           .colour = link.color ? colourOf(std::string(*link.color)) : keptColour_.value_or(Colour{0}),
+           .size = sizeOf(link.textSize ? ScriptValue(std::string(*link.textSize)) : format_.size),
+           .underline = link.underline};
+  show();
+  if (link.onPress) placeLinkArea(link);
 }
 
 void KelText::placeLinkArea(const LinkedText& link) {
@@ -98,8 +104,21 @@ void KelText::placeLinkArea(const LinkedText& link) {
   for (const auto& [path, value] : properties) btn_->set(path, value);
 }
 
-void KelText::show(std::optional<std::string> markup) {
-  linked_ = markup;
+void KelText::applyFormat() {
+  link_.reset();
+  if (keptColour_) format_.colour = *keptColour_;
+  show();
+}
+
+void KelText::show() {
+  std::optional<std::string> markup;
+  if (link_) {
+    const std::string_view text = shown_;
+    markup = escaped(text.substr(0, link_->from)) + "<span font=\"Bold " + std::to_string(link_->size) +
+             "px\" foreground=\"" + link_->colour.hex() + (link_->underline ? "\" underline=\"single\">" : "\">") +
+             escaped(text.substr(link_->from, link_->length)) + "</span>" +
+             escaped(text.substr(link_->from + link_->length));
+  }
   if (!family_.empty()) markup = inFamily(family_, markup.value_or(escaped(shown_)));
   TextStyle style = format_;
   style.markup = markup.has_value();

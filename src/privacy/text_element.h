@@ -17,21 +17,32 @@ class KelText : public KelEf {
   bool hasCommands() const override { return KelEf::hasCommands() || btn_ != nullptr; }
 
  private:
+  // The link's own look, which lasts until the kept format is applied again.
+  struct LinkFormat {
+    std::size_t from = 0;
+    std::size_t length = 0;
+    Colour colour;
+    int size = 0;
+    bool underline = false;
+  };
+
   void exposeFormat();
   void exposeField();
   void setText(const std::string& text);
-  std::string markupOf(const LinkedText& link) const;
   void placeLinkArea(const LinkedText& link);
-  // Shows the text in the kept format; a link has its own only as `markup`.
-  void show(std::optional<std::string> markup = {});
+  // Applies the kept format to the whole text, which loses the link's look.
+  void applyFormat();
+  void show();
 
   TextField& tf_;
   KelButton* btn_ = nullptr;  // the link's area
   std::string shown_;
-  std::optional<std::string> linked_;  // `shown_` as markup, while its link has a format of its own
+  std::optional<LinkFormat> link_;
   std::string family_;
   Rect area_{0, 0, 100, 100};
+  // The kept format, but for its colour, and the field's colour, which `textColor` sets directly.
   TextStyle format_{.size = 12, .colour = {0}, .align = TextStyle::Align::Left};
+  std::optional<Colour> keptColour_;
 };
 
 class KelButton : public KelEf {

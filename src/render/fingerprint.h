@@ -42,7 +42,7 @@ class Fingerprint {
   void add(const Rect& box) { *this = with(box.x, box.y, box.width, box.height); }
   void add(const PixelBox& box) { add(box.rect()); }
   void add(const Matrix& m) { *this = with(m.a, m.b, m.c, m.d, m.tx, m.ty); }
-  void add(const Hole& hole) { *this = with(hole.centre, hole.radius); }
+  void add(const Hole& hole) { *this = with(hole.centre, hole.radius, hole.look); }
   void add(const Halo& halo) {
     *this =
         with(halo.colour, halo.blurX, halo.blurY, halo.strength, halo.passes, halo.offset, halo.inner, halo.knockout);

@@ -1,7 +1,7 @@
 #include "render/flattener.h"
 
+#include "render/bite.h"
 #include "render/halo.h"
-#include "render/shape_painter.h"
 
 namespace saporia {
 namespace {
@@ -85,13 +85,9 @@ Stamp Flattener::merge(std::span<const Stamp> stamps, const Effects& effects, co
 }
 
 void Flattener::apply(const Effects& effects, const Matrix& linear, Raster& raster) const {
+  for (const Hole& hole : effects.holes) cutBite(raster, linear, hole);
   const Canvas canvas = raster.canvas();
   transform(canvas.get(), linear);
-  cairo_set_operator(canvas.get(), CAIRO_OPERATOR_DEST_OUT);
-  for (const Hole& hole : effects.holes) {
-    addCircle(canvas.get(), hole.centre, hole.radius);
-    cairo_fill(canvas.get());
-  }
   if (effects.multiply) multiply(raster, *effects.multiply);
   for (const Halo& halo : effects.halos) addHalo(raster, halo, frameScale_);
   if (const auto window = turnedWindow(effects, linear)) {

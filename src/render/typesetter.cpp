@@ -1,10 +1,19 @@
 #include "render/typesetter.h"
 
+#include <ranges>
+
 namespace saporia {
 namespace {
 
+// Comfortaa's Cyrillic follows handwriting, with т and и shaped as m and u, which misleads a child who is learning to
+// read; Cyrillic is set in this plain upright face.
+constexpr const char* kCyrillicFamily = "Noto Sans";
+
 // Chinese, Japanese and Korean share code points but not glyphs, so the family has to be named for each.
 std::string familiesFor(std::string_view language) {
+  for (const std::string_view cyrillic : {"ru", "uk", "be", "bg", "mk", "sr"}) {
+    if (language.starts_with(cyrillic)) return std::string(kCyrillicFamily) + ",Comfortaa";
+  }
   constexpr std::pair<std::string_view, const char*> kFamilies[] = {
       {"ja", "Noto Sans CJK JP"},      {"ko", "Noto Sans CJK KR"},    {"zh-TW", "Noto Sans CJK TC"},
       {"zh-Hant", "Noto Sans CJK TC"}, {"zh-HK", "Noto Sans CJK HK"}, {"zh", "Noto Sans CJK SC"},
@@ -26,16 +35,73 @@ void setContent(PangoLayout* layout, const Text& text) {
   }
 }
 
+// Adds to the attributes that the markup set.
+template <class Add>
+void addAttributes(PangoLayout* layout, Add add) {
+  PangoAttrList* given = pango_layout_get_attributes(layout);
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(given ? pango_attr_list_copy(given)
+                                                                     : pango_attr_list_new());
+  add(attributes.get());
+  pango_layout_set_attributes(layout, attributes.get());
+}
+
+// Cyrillic in a text of another language, or of none, such as a name. Marks, digits and blanks go with the letters
+// before them, or else with those after them. Returns whether there was any.
+bool setCyrillicUpright(PangoLayout* layout) {
+  enum class Kind { Neutral, Cyrillic, Other };
+  const char* const shown = pango_layout_get_text(layout);
+  std::vector<std::pair<int, Kind>> characters;
+  for (const char* at = shown; *at; at = g_utf8_next_char(at)) {
+    const gunichar character = g_utf8_get_char(at);
+    const Kind kind = !g_unichar_isalpha(character)              ? Kind::Neutral
+                      : character >= 0x400 && character <= 0x52F ? Kind::Cyrillic
+                                                                 : Kind::Other;
+    characters.emplace_back(static_cast<int>(at - shown), kind);
+  }
+  Kind last = Kind::Neutral;
+  for (auto& [start, kind] : characters) kind = kind == Kind::Neutral ? last : (last = kind);
+  last = Kind::Neutral;
+  for (auto& [start, kind] : std::views::reverse(characters)) kind = kind == Kind::Neutral ? last : (last = kind);
+
+  std::vector<std::pair<int, int>> runs;
+  const int length = static_cast<int>(std::string_view(shown).size());
+  for (std::size_t index = 0; index < characters.size(); ++index) {
+    if (characters[index].second != Kind::Cyrillic) continue;
+    const int end = index + 1 < characters.size() ? characters[index + 1].first : length;
+    if (!runs.empty() && runs.back().second == characters[index].first) {
+      runs.back().second = end;
+    } else {
+      runs.emplace_back(characters[index].first, end);
+    }
+  }
+  if (runs.empty()) return false;
+  addAttributes(layout, [&runs](PangoAttrList* attributes) {
+    for (const auto& [start, end] : runs) {
+      PangoAttribute* family = pango_attr_family_new(kCyrillicFamily);
+      family->start_index = start;
+      family->end_index = end;
+      pango_attr_list_insert(attributes, family);
+    }
+  });
+  return true;
+}
+
 // The Noto fonts leave room for the tallest stack of marks in their script, up to twice a label's height, which would
 // push a label out of its place and make it shrink to fit.
 void tightenLines(PangoLayout* layout, double size) {
   constexpr double kLineHeight = 1.3;
-  PangoAttrList* given = pango_layout_get_attributes(layout);
-  const Owned<PangoAttrList, pango_attr_list_unref> attributes(given ? pango_attr_list_copy(given)
-                                                                     : pango_attr_list_new());
-  pango_attr_list_insert(attributes.get(),
-                         pango_attr_line_height_new_absolute(pango_units_from_double(size * kLineHeight)));
-  pango_layout_set_attributes(layout, attributes.get());
+  addAttributes(layout, [size](PangoAttrList* attributes) {
+    pango_attr_list_insert(attributes,
+                           pango_attr_line_height_new_absolute(pango_units_from_double(size * kLineHeight)));
+  });
+}
+
+// A full-width mark keeps an empty half-em beside it, which shows in a label as a blank before "？". Proportional
+// widths close it, and those of the kana set a short label as Japanese screens do.
+void setProportional(PangoLayout* layout) {
+  addAttributes(layout, [](PangoAttrList* attributes) {
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("palt"));
+  });
 }
 
 Rect inStagePixels(const PangoRectangle& box) {
@@ -78,7 +144,9 @@ Owned<PangoLayout> Typesetter::layOut(const Text& text) {
   pango_layout_set_alignment(layout.get(), kAlignments[static_cast<int>(style.align)]);
   if (style.wrap && text.box.width > 0) pango_layout_set_width(layout.get(), pango_units_from_double(text.box.width));
   setContent(layout.get(), text);
-  if (families.starts_with("Noto")) tightenLines(layout.get(), style.size);
+  const bool hasCyrillic = !families.starts_with(kCyrillicFamily) && setCyrillicUpright(layout.get());
+  if (families.starts_with("Noto") || hasCyrillic) tightenLines(layout.get(), style.size);
+  if (style.language.starts_with("ja")) setProportional(layout.get());
   return layout;
 }
 

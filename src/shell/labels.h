@@ -8,7 +8,8 @@
 namespace saporia {
 
 struct Labels {
-  // Fits the label into the field on the next tick. Refuses an unknown name.
+  // Fits the label into the field at once or, for most words of screens and levels, after a delay. Refuses an
+  // unknown name.
   void write(TextField& field, const Value& name) const;
 
   Localization& loc;

@@ -5,7 +5,8 @@
 namespace saporia {
 namespace {
 
-constexpr int kTotalFrameToLoad = 5 * kTicksPerSecond;
+constexpr int kDelayCount = 5;
+constexpr int kTotalFrameToLoad = kDelayCount * kTicksPerSecond;
 constexpr double kPollMilliseconds = 1000;
 
 }  // namespace
@@ -17,10 +18,12 @@ Preloader::Preloader(Clip& barContent, const RunState& state, const StartUp& sta
       startUp_(startUp),
       crossPromotion_(crossPromotion),
       done_(std::move(done)),
-      phase_(barContent.stage()) {
+      phase_(barContent.stage()),
+      timerPreloader_(barContent.stage()) {
   barContent_.child("loadbar.bar").scaleX = 0;
   barContent_.gotoAndStop(2);
   phase_.eachTick([this] { progressing(); });
+  timerPreloader_.after(kDelayCount * 1000.0, [this] { startGamePreloader(); });
 }
 
 void Preloader::progressing() {
@@ -34,8 +37,10 @@ void Preloader::progressing() {
   phase_.every(kPollMilliseconds, [this] { doLoadGame(); });
 }
 
+void Preloader::startGamePreloader() { interstitialSkip_ = true; }
+
 void Preloader::doLoadGame() {
-  if (state_.resumeOn || state_.backgroundMode) return;
+  if (!interstitialSkip_ || state_.resumeOn || state_.backgroundMode) return;
   phase_.clear();
   done_();
 }

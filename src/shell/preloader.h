@@ -1,5 +1,6 @@
 // The first screen's bar. It waits for start-up, counts five seconds of ticks, and then looks once a second for a
-// moment at which the player is there to see the start page.
+// moment at which the player is there to see the start page. A timer of its own, started with it, must have run its
+// five seconds as well.
 #pragma once
 
 #include "shell/cross_promotion.h"
@@ -13,8 +14,12 @@ class Preloader {
   Preloader(Clip& barContent, const RunState& state, const StartUp& startUp, CrossPromotion& crossPromotion,
             Action done);
 
+  // The five seconds since the preloader began have passed.
+  bool interstitialSkip() const { return interstitialSkip_; }
+
  private:
   void progressing();
+  void startGamePreloader();
   void doLoadGame();
 
   Clip& barContent_;
@@ -23,7 +28,9 @@ class Preloader {
   CrossPromotion& crossPromotion_;
   Action done_;
   Scope phase_;
+  Scope timerPreloader_;
   int frameLoaded_ = 0;
+  bool interstitialSkip_ = false;
 };
 
 }  // namespace saporia

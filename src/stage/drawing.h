@@ -126,9 +126,11 @@ struct Halo {
   friend bool operator==(const Halo&, const Halo&) = default;
 };
 
+// A bite out of a node: erased within `radius` of the centre, with an edge of tooth marks that `look` varies.
 struct Hole {
   Point centre;
   double radius = 0;
+  std::uint32_t look = 0;
 
   friend bool operator==(const Hole&, const Hole&) = default;
 };

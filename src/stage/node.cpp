@@ -28,6 +28,7 @@ void Node::retire() {
 
 void Node::remove() {
   if (!parent_) return;
+  stage().recallLoans(*this);
   retire();
   stage().bury(release());
 }
@@ -38,6 +39,11 @@ void Node::removeChildren() {
 
 void Node::moveInto(Node& parent) {
   if (parent_) parent.adopt(release());
+}
+
+void Node::lend(Node& child, Node& borrower) {
+  stage().recordLoan(child, *this);
+  child.moveInto(borrower);
 }
 
 void Node::raise() {
@@ -86,9 +92,17 @@ Rect Node::boundsUnder(const Matrix& matrix) const {
   return effects.window ? all.intersected(matrix.apply(*effects.window)) : all;
 }
 
+bool Node::ownBoxCovers(Point local) const {
+  const Rect own = ownBox();
+  if (!elliptic || !own.contains(local)) return own.contains(local);
+  const Point centre = own.centre();
+  const double dx = (local.x - centre.x) / (own.width / 2), dy = (local.y - centre.y) / (own.height / 2);
+  return dx * dx + dy * dy <= 1;
+}
+
 bool Node::covers(Point local) const {
   if (effects.window && !effects.window->contains(local)) return false;
-  return ownBox().contains(local) || std::any_of(children_.begin(), children_.end(), [local](const auto& child) {
+  return ownBoxCovers(local) || std::any_of(children_.begin(), children_.end(), [local](const auto& child) {
            const auto inverse = child->transform().inverse();
            return child->solid() && inverse && child->covers(inverse->apply(local));
          });

@@ -31,6 +31,7 @@ class Node : public Scope {
   Input input = Input::Normal;
   Effects effects;
   std::optional<Rect> box;  // its own extent, in place of that of its drawing
+  bool elliptic = false;    // a press lands on its own extent only inside the ellipse that fills it
   // A larger scale that it will take later, so that its art can be rasterised for that in good time.
   std::optional<double> comingScale;
 
@@ -59,6 +60,9 @@ class Node : public Scope {
   void removeChildren();
   // Becomes the top child of another node, keeping its own coordinates.
   void moveInto(Node& parent);
+  // Moves one of its children, or one that it has lent, into `borrower` as in `moveInto`. When the borrower or a node
+  // above it is removed, the child comes back on top of this node first, and lives on.
+  void lend(Node& child, Node& borrower);
   void raise();
   // 0 is the bottom.
   int depth() const;
@@ -87,7 +91,7 @@ class Node : public Scope {
   Rect localBounds() const { return boundsUnder({}); }
   Rect bounds() const { return boundsUnder(stageTransform()); }
   bool overlaps(const Node& other) const { return bounds().overlaps(other.bounds()); }
-  // Whether a point in its own coordinates lies in its box or in that of a visible descendant.
+  // Whether a point in its own coordinates lies on its own extent or on that of a visible descendant.
   bool covers(Point local) const;
 
   // --- What it shows, below its children
@@ -110,6 +114,7 @@ class Node : public Scope {
   std::unique_ptr<Node> release();
   void retire();
   Rect ownBox() const { return box ? *box : boundsOf(drawing()); }
+  bool ownBoxCovers(Point local) const;
   Rect boundsUnder(const Matrix& matrix) const;
   bool solid() const { return visible && present && input != Input::Ignore; }
 

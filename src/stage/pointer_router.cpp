@@ -90,7 +90,7 @@ void PointerRouter::release() {
 }
 
 void PointerRouter::letGo() {
-  pressed_ = nullptr;
+  pressed_ = nullptr;  // so that a finger lifted unseen makes no click
   release();
 }
 

@@ -69,6 +69,28 @@ void Stage::dispatch(const Action& action) {
   while (!removed_.empty()) std::exchange(removed_, {});  // a destructor may remove further nodes
 }
 
+void Stage::recordLoan(Node& child, Node& home) {
+  std::erase_if(loans_, [&child](const auto& loan) { return loan.first.get() == &child || !loan.first; });
+  loans_.emplace_back(&child, &home);
+}
+
+void Stage::recallLoans(const Node& leaving) {
+  const auto within = [&leaving](const Node* node) {
+    for (; node; node = node->parent()) {
+      if (node == &leaving) return true;
+    }
+    return false;
+  };
+  std::erase_if(loans_, [&](const auto& loan) {
+    Node* child = loan.first.get();
+    Node* home = loan.second.get();
+    if (!child || !home || child == &leaving || within(home)) return true;  // the loan ends with one of them
+    if (!within(child->parent())) return false;
+    child->moveInto(*home);
+    return true;
+  });
+}
+
 void Stage::runLogged(const Action& action) {
   ++dispatchDepth_;
   try {

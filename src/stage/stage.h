@@ -57,6 +57,9 @@ class Stage {
   friend class Clip;
 
   void bury(std::unique_ptr<Node> node) { removed_.push_back(std::move(node)); }
+  void recordLoan(Node& child, Node& home);
+  // Sends home the lent nodes that would go with `leaving`.
+  void recallLoans(const Node& leaving);
   void enrol(Clip& clip) { clips_.emplace_back(&clip); }
   void awaitFirstFrame(Clip& clip) { newClips_.emplace_back(&clip); }
   void runLogged(const Action& action);
@@ -74,6 +77,7 @@ class Stage {
   std::vector<Ref<Clip>> clips_;
   std::vector<Ref<Clip>> newClips_;  // not yet seen on the stage
   std::vector<std::unique_ptr<Node>> removed_;
+  std::vector<std::pair<Ref<>, Ref<>>> loans_;  // each lent child and its home
   Node root_;
   PointerRouter pointer_;
 };

@@ -6,11 +6,11 @@
 
 namespace saporia {
 
+class BootUp;
+
+// There is one a game, made by the start-up controller.
 class AdId {
  public:
-  AdId(Stage& stage, IdentifierService* service, const GlobalValues& values)
-      : service_(service), values_(values), scope_(stage) {}
-
   // Ends with `idfaReceived`; where there is nothing to ask, inside this call.
   void loadIDFA();
   Signal<> idfaReceived;
@@ -20,6 +20,10 @@ class AdId {
   bool trackingEnabled() const { return result_.limited; }
 
  private:
+  friend BootUp;
+  AdId(Stage& stage, IdentifierService* service, const GlobalValues& values)
+      : service_(service), values_(values), scope_(stage) {}
+
   bool promptAllowed() const;
   void fetchIfAllowed(IdentifierService::Authorisation state);
   void finish(IdentifierService::Identifier result);

@@ -7,14 +7,17 @@
 
 namespace saporia {
 
+class BootUp;
+
+// What the start-up controller says when it is asked for something that its set-up makes.
+inline constexpr const char* kCallInitFirst = "Call init method first";
+
 // Whether any of the three child flags is set.
 bool isChild(const GlobalValues& values);
 
+// There is one a game, made by the start-up controller.
 class AdvertConsent {
  public:
-  AdvertConsent(Stage& stage, Platform& platform, GlobalValues& values)
-      : platform_(platform), values_(values), scope_(stage) {}
-
   // The first call fixes region and age for the run. Until then only the basic right holds.
   void init();
 
@@ -41,6 +44,10 @@ class AdvertConsent {
   bool measureAdPerformanceSupported() const;
 
  private:
+  friend BootUp;
+  AdvertConsent(Stage& stage, Platform& platform, GlobalValues& values)
+      : platform_(platform), values_(values), scope_(stage) {}
+
   bool inEurope() const;
   bool allows(std::size_t purpose) const;
   void loadTFCSettings();

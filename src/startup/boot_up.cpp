@@ -1,5 +1,6 @@
 #include "startup/boot_up.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "privacy/corner_menu.h"
@@ -17,6 +18,7 @@ BootUp::BootUp(Stage& stage, Platform& platform, const PropLibrary& props)
 }
 
 void BootUp::init(ShellServices& shell) {
+  if (shell_) return;
   shell_ = &shell;
   privacy_.emplace(shell.root(), platform_, props_, values_,
                    PrivacyPolicy::Links{.severStringLoaded = [this] { shell_->barContent().visible = false; },
@@ -25,12 +27,18 @@ void BootUp::init(ShellServices& shell) {
   scope_.after(0, [this] { initRoot(); });
 }
 
-void BootUp::addConfigBtn(Node& host) { host.make<BtnConfig>(host, *privacy_, props_); }
+void BootUp::addConfigBtn(Node& host) {
+  if (!privacy_) throw std::logic_error(kCallInitFirst);
+  host.make<BtnConfig>(*privacy_, props_);
+}
 
 std::string BootUp::text(std::string_view name) const { return values_.has(name) ? textOf(values_.getVal(name)) : ""; }
 
 void BootUp::initRoot() {
   settingUp.emit();
+  privacy_->btnConfigMagnetCorner = true;
+  privacy_->btnConfigSize = 0.75;
+  privacy_->btnConfigBorder = -12;
   privacy_->init();
   values_.setVal("str_os", platform_.system.os);
   if (values_.has("int_agree")) hndFormsClosed();

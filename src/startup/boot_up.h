@@ -20,8 +20,10 @@ class BootUp : public StartUp {
 
   BootUp(Stage& stage, Platform& platform, const PropLibrary& props);
 
+  // Only the first call acts.
   void init(ShellServices& shell) override;
   bool isInit() const override { return isInit_; }
+  // Throws `std::logic_error` before `init`.
   void addConfigBtn(Node& host) override;
 
   // --- In the order in which they are first sent; `consentAcquire` comes after them

@@ -77,6 +77,36 @@ TEST_F(AdvertsTest, TheBarStandsStillInTheBackground) {
   EXPECT_EQ(events, Names{"failed"});
 }
 
+TEST_F(AdvertsTest, EveryInterstitialRequestDestroysTheBannerViewAfterWhichTheBannerCallsChangeNothing) {
+  ready();
+  note(run->adverts.adMob().destroyBanner, "destroyed");
+  BannerStandIn& banner = device().adverts().banners;
+  EXPECT_EQ(banner.unitId, "banner");
+  adverts().setVisibility(true);
+  EXPECT_TRUE(banner.visible);
+
+  stage().setActive(false);
+  adverts().showInterstitialAd();
+  stage().setActive(true);
+  EXPECT_EQ(events, Names{"failed"});
+  EXPECT_FALSE(banner.destroyed);
+
+  tick(8 * kTicksPerSecond);
+  for (int request = 0; request < 2; ++request) {
+    events.clear();
+    adverts().showInterstitialAd();
+    EXPECT_EQ(events, Names{"destroyed"});
+    EXPECT_TRUE(banner.destroyed);
+    tick(kOverlay + 2);
+    tap("advert.close");
+    tick(70);
+  }
+  logged.clear();
+  adverts().setVisibility(true);
+  EXPECT_FALSE(banner.visible);
+  EXPECT_THAT(logged, testing::HasSubstr("cant change visibility - do you have an ad loaded?"));
+}
+
 TEST_F(AdvertsTest, ARunShowsEightInterstitialsAtMost) {
   ready();
   int shown = 0;
@@ -114,6 +144,33 @@ TEST_F(AdvertsTest, RequestsFollowAgeAndConsent) {
     EXPECT_EQ(
         std::tie(request.maxContentRating, request.underAgeOfConsent, request.childDirected, request.nonPersonalised),
         std::tie(each.rating, each.underAge, each.child, each.nonPersonalised));
+  }
+}
+
+TEST_F(AdvertsTest, TestModeAsksForTheNetworksSampleUnitsOnEverySystem) {
+  const std::string sample = "ca-app-pub-3940256099942544/";
+  const struct {
+    const char* os;
+    bool testAdverts;
+    std::string interstitial, rewarded;  // empty: none asked for
+  } cases[] = {
+      {"AND", false, "interstitial", "rewarded"},
+      {"AND", true, sample + "1033173712", sample + "5224354917"},
+      {"IOS", false, "", ""},
+      {"IOS", true, sample + "4411468910", sample + "1712485313"},
+  };
+  const auto lastUnit = [](const AdvertStandIn& advert) {
+    return advert.requests.empty() ? "" : advert.requests.back().unitId;
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.os) + (each.testAdverts ? " test" : ""));
+    device().platform().system.os = each.os;
+    device().platform().settings.set("test_adverts", each.testAdverts ? "on" : "off");
+    interstitials().requests.clear();
+    rewarded().requests.clear();
+    launch();
+    EXPECT_EQ(lastUnit(interstitials()), each.interstitial);
+    EXPECT_EQ(lastUnit(rewarded()), each.rewarded);
   }
 }
 

@@ -103,6 +103,30 @@ TEST_F(DeviceServicesTest, PushAsksWhileBusyAndThenOpensOnlySoundLinks) {
     device().push().notification.emit({{}, Kind::Selected, payload});
   }
   EXPECT_EQ(device().links().opened, Names{"market://a"});
+  EXPECT_THAT(logged, testing::HasSubstr(R"(a notification was selected: {"market_url":"market://a"})"));
+}
+
+TEST_F(DeviceServicesTest, PushKeepsTheShellBusyOnlyWhileTheDeviceAsksAndRegistersOnlyWhenAllowed) {
+  using enum PushService::Authorisation;
+  settings.push = true;
+  settings.network = Settings::Network::Up;
+  const struct {
+    PushService::Authorisation answer;
+    bool asks, registers;
+  } cases[] = {{Authorised, false, true}, {NotDetermined, true, false}, {Denied, false, false}, {Other, false, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.answer));
+    PushStandIn& push = device().push();
+    push.answer = each.answer;
+    push.showWhileActive.reset();
+    push.consented = push.registered = false;
+    launch();
+    run->adverts.startPushNotifications();
+    EXPECT_EQ(std::tuple(push.showWhileActive, push.consentRequired, push.consented), std::tuple(false, true, true));
+    tick();
+    EXPECT_EQ(std::tuple(run->busy, showing("pushPrompt"), push.registered),
+              std::tuple(each.asks, each.asks, each.registers));
+  }
 }
 
 TEST_F(DeviceServicesTest, PushNeedsBothANetworkAndTheRight) {
@@ -114,6 +138,38 @@ TEST_F(DeviceServicesTest, PushNeedsBothANetworkAndTheRight) {
     run->adverts.startPushNotifications();
     EXPECT_FALSE(device().push().consented || showing("pushPrompt"));
   }
+}
+
+TEST_F(DeviceServicesTest, TheAppGroupIsMadeOnceAndIsEnabledOnApplesSystemsWhenItsServiceIsReady) {
+  using testing::ThrowsMessage;
+  launch();
+  Platform& platform = device().platform();
+  SingleInstance<AppGroup> unmade;
+  EXPECT_THAT([&] { unmade.instance(); }, ThrowsMessage<SingleInstanceError>("Call init method first"));
+  EXPECT_THAT([&] { AppGroup({}, stage(), platform); },
+              ThrowsMessage<SingleInstanceError>("Instantiate with init() first"));
+
+  for (const auto& [os, enabled] : {std::pair{"AND", false}, {"IOS", true}, {"MAC", true}}) {
+    SCOPED_TRACE(os);
+    platform.system.os = os;
+    const int setUps = device().appGroup().setUps;
+    SingleInstance<AppGroup> single;
+    AppGroup& group = single.init(stage(), platform);
+    EXPECT_EQ(&single.init(stage(), platform), &group);
+    EXPECT_EQ(&single.instance(), &group);
+    EXPECT_EQ(device().appGroup().setUps, setUps + 1);
+    EXPECT_FALSE(group.isEnabled());
+    tick();
+    EXPECT_EQ(group.isEnabled(), enabled);
+    EXPECT_TRUE(group.setKeyValue("installedGames", os));
+    EXPECT_EQ(group.getKeyValue("installedGames"), os);
+  }
+
+  platform.appGroup = nullptr;
+  SingleInstance<AppGroup> without;
+  tick();
+  EXPECT_FALSE(without.init(stage(), platform).isEnabled() || without.instance().setKeyValue("installedGames", "a"));
+  EXPECT_EQ(without.instance().getKeyValue("installedGames"), std::nullopt);
 }
 
 }  // namespace

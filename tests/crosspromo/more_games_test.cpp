@@ -4,6 +4,11 @@
 namespace saporia {
 namespace {
 
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
 class MoreGamesTest : public PromoTest {
  protected:
   static constexpr const char* kCache = "documents/halvery/moreApps/";
@@ -34,6 +39,31 @@ TEST(GameInfo, DatesAreComparedDigitByDigitAndKeysAreTwoIntegers) {
   EXPECT_FALSE(isNewVersion("10:00", "10-00") || isNewVersion("", "1") || isNewVersion("10", "9"));
   EXPECT_EQ(folderOfKey("12_-345"), "12/-345/");
   for (const char* key : {"", "12", "_", "1_2_3", ".._..", "1_2/.."}) EXPECT_EQ(folderOfKey(key), "") << key;
+}
+
+TEST(ListScroll, StopsExactlyAtBothEndsAndShowsTheDownArrowUntilNearTheEnd) {
+  // Dragged up by `distance` in one tick, from the start.
+  const auto dragged = [](int rows, int distance) {
+    ListScroll scroll;
+    scroll.step(500, rows);
+    scroll.press(500 + distance);
+    scroll.step(500, rows);
+    return scroll;
+  };
+  const std::pair<int, int> kLongest[] = {{6, 0}, {7, 53}, {11, 565}, {12, 693}, {13, 821}, {25, 2357}};
+  for (const auto& [rows, travel] : kLongest) {
+    EXPECT_EQ(dragged(rows, 5000).travel(), travel) << rows;
+    ListScroll back = dragged(rows, 5000);
+    back.press(0);
+    back.step(5000, rows);
+    EXPECT_EQ(back.travel(), 0) << rows;
+  }
+  const std::tuple<int, int, bool> kDownArrows[] = {{8, 0, false},    {9, 230, true},   {9, 231, false},
+                                                    {10, 358, true},  {10, 359, false}, {11, 485, true},
+                                                    {11, 486, false}, {12, 613, true},  {12, 614, false}};
+  for (const auto& [rows, travel, shown] : kDownArrows) {
+    EXPECT_EQ(dragged(rows, travel).showsDownArrow(rows), shown) << rows << " rows, " << travel;
+  }
 }
 
 TEST_F(MoreGamesTest, TheListOpensFromItsCacheAfterARestartAndSkipsWhatIsDamaged) {
@@ -112,6 +142,30 @@ TEST_F(MoreGamesTest, AHeldArrowScrollsAndTheBackKeyOnlyClosesTheScreenWhichKeep
   promo().showMoreGamesApp();
   tick(5);
   EXPECT_EQ(listed().front(), "Game 4");
+}
+
+TEST_F(MoreGamesTest, ItsLabelsComeFromTheClientsOwnTablesInTheLanguageStoredWhenItOpens) {
+  open(1);
+  EXPECT_THAT(logged, HasSubstr("[LocalizationKel v1.73]"));
+  const auto title = [this] { return node<TextField>("moreGames.mcHead.txt").text(); };
+  EXPECT_EQ(title(), "MORE GAMES");
+
+  for (const LocLanguage& language : kLanguages) {
+    SCOPED_TRACE(language.iconLabel);
+    run->loc.pick(language);  // as the game's chooser does
+    tap("moreGames.mcHead.btnClose");
+    promo().showMoreGamesApp();
+    for (const char* field :
+         {"moreGames.mcHead.txt", "moreGames.list.button0.featured.txt", "moreGames.list.button0.btnInstall.txt"}) {
+      EXPECT_THAT(node<TextField>(field).text(), Not(AnyOf(HasSubstr("!!!"), IsEmpty())));
+    }
+  }
+  for (const auto& [label, shown] : {std::pair{"es_ar", "MÁS JUEGOS"}, {"ar", "المزيد من الألعاب"}}) {
+    run->loc.pick(languageFor("ar", label));  // two that share the code "AR"
+    tap("moreGames.mcHead.btnClose");
+    promo().showMoreGamesApp();
+    EXPECT_EQ(title(), shown);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,69 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+// A native side that answers from a table, and notes each context it makes.
+class TableExtensions : public NativeExtensions {
+ public:
+  struct Context : NativeContext {
+    explicit Context(const std::map<std::string, std::string>& answers) : answers(answers) {}
+    std::optional<std::string> call(const std::string& function, const std::string& argument) override {
+      const auto answer = answers.find(function + "(" + argument + ")");
+      return answer == answers.end() ? std::nullopt : std::optional(answer->second);
+    }
+    const std::map<std::string, std::string>& answers;
+  };
+
+  std::unique_ptr<NativeContext> createContext(const std::string& id) override {
+    ids.push_back(id);
+    return present ? std::make_unique<Context>(answers) : nullptr;
+  }
+
+  bool present = true;
+  std::map<std::string, std::string> answers;
+  std::vector<std::string> ids;
+};
+
+TEST(Kelvora, TheWrapperIsMadeOnceUntilDisposedAndFallsBackOnlyForItsVersionAndImplementation) {
+  using testing::ThrowsMessage;
+  TableExtensions native;
+  native.answers = {{"isSupported()", "true"}, {"deviceUniqueId(vendor)", "v-1"}, {"deviceUniqueId(ad)", "a-1"}};
+  Kelvora wrapper(&native);
+  KelvoraExtension& first = wrapper.service();
+  EXPECT_EQ(&wrapper.service(), &first);
+  wrapper.init("key");
+  EXPECT_TRUE(wrapper.isSupported());
+  EXPECT_EQ(native.ids, std::vector<std::string>{"com.kelvora.Plugin"});
+  EXPECT_EQ(std::tuple(first.uniqueId(), first.uniqueId("ad")), std::tuple("v-1", "a-1"));
+  EXPECT_EQ(std::tuple(first.version(), first.nativeVersion(), first.implementation()),
+            std::tuple("1.1.129", "0", "unknown"));
+  EXPECT_THAT([&] { KelvoraExtension({}, &native); },
+              ThrowsMessage<SingleInstanceError>(
+                  "The singleton has already been created. Use Kelvora.service to access the functionality"));
+
+  native.answers = {{"version()", "2.0"}, {"implementation()", "phone"}};
+  wrapper.dispose();
+  KelvoraExtension& second = wrapper.service();
+  EXPECT_EQ(native.ids.size(), 2);
+  EXPECT_EQ(std::tuple(second.nativeVersion(), second.implementation()), std::tuple("2.0", "phone"));
+  EXPECT_THROW(second.uniqueId(), ExtensionError);
+  EXPECT_THROW(second.isSupported(), ExtensionError);
+
+  native.present = false;
+  wrapper.dispose();
+  for (int use = 0; use < 2; ++use) {
+    EXPECT_THAT([&] { wrapper.init(); },
+                ThrowsMessage<ExtensionError>("The native extension context could not be created"));
+  }
+  EXPECT_EQ(native.ids.size(), 4);
+}
+
+TEST_F(PromoTest, WithoutTheNativeExtensionTheClientSaysSoAndStillAuthenticates) {
+  device().platform().extensions = nullptr;
+  connect();
+  EXPECT_THAT(logged, HasSubstr("ERROR::The native extension context could not be created"));
+  EXPECT_EQ(sent("getAuth/index").size(), 1);
+}
+
 TEST_F(PromoTest, AllTenRequestsCarryTheirFieldsInOrder) {
   const std::string deviceId = "device_id=my%20id%261", lists = "key=ownkey&installed_games=ownkey&age=PG";
   connect();

@@ -168,14 +168,17 @@ TEST_F(Cutting, ATapSprinklesBetweenTheCutsOfTheLastFood) {
   expectEndIn(kEndDelay);
 }
 
-TEST_F(Cutting, AnArmingThatComesDuringThePeelingIsTurnedAway) {
+TEST_F(Cutting, AnArmingThatComesDuringThePeelingTurnsTheStrokesOnUntilTheNextRelease) {
   begin(10);
   pickUp();
   pickUp();  // its release starts the peeling, and its arming is still to come
+  EXPECT_TRUE(knife().visible);
+  EXPECT_EQ(knife().x, 1600);
   pressFor(10);
-  EXPECT_EQ(board().frame(), 12);
+  EXPECT_EQ(board().frame(), 13);  // the release peels on by one frame, and takes the strokes away again
   EXPECT_FALSE(knife().visible);
-  pressFor(40);
+  EXPECT_EQ(knife().x, 1600);
+  pressFor(25);  // at once: the hold, armed again, does not lose the finger
   EXPECT_EQ(board().frame(), 38);
   tick(15);
   EXPECT_EQ(node("bgClip.hand_mc").position(), (Point{1083, 350}));
@@ -183,6 +186,18 @@ TEST_F(Cutting, AnArmingThatComesDuringThePeelingIsTurnedAway) {
   cut(7);
   EXPECT_EQ(board().frame(), 45);
   expectEndIn(kEndDelay);
+}
+
+TEST_F(Cutting, APeelerCaughtInFlightFliesOnAndIsOfferedAgainWhenItArrives) {
+  open(10, 2);
+  tick(5);
+  const Point caught = knife().position();
+  press(caught);
+  tick(20);
+  EXPECT_EQ(knife().position(), (Point{1083, 350}));
+  EXPECT_TRUE(showing("bgClip.hand_mc"));
+  release();
+  EXPECT_EQ(board().frame(), 2);
 }
 
 Plan planOf(const std::string& food, const Pantry& pantry, const std::string& style = "plain") {

@@ -174,6 +174,10 @@ TEST_F(CakeTest, BitesHoleTheFoodAloneAndEatingAgainMakesItWhole) {
   ASSERT_EQ(part("cake.mc").effects.holes.size(), 4U);
   EXPECT_EQ(part("cake.mc").toStage(part("cake.mc").effects.holes[0].centre), centreOf("cake.vv"));
   EXPECT_TRUE(part("item7").effects.holes.empty());
+  for (const char* plate : {"cake.vessel", "cake.rim"}) EXPECT_TRUE(part(plate).effects.holes.empty()) << plate;
+  const std::vector<Hole>& holes = part("cake.mc").effects.holes;
+  EXPECT_TRUE(std::ranges::all_of(holes, [](const Hole& hole) { return hole.radius == 40; }));
+  EXPECT_FALSE(std::ranges::all_of(holes, [&](const Hole& hole) { return hole.look == holes[0].look; }));
 
   tick(50);
   EXPECT_TRUE(part("eat_cont").children().empty());
@@ -184,6 +188,23 @@ TEST_F(CakeTest, BitesHoleTheFoodAloneAndEatingAgainMakesItWhole) {
   EXPECT_EQ(frameOf("eat_loader"), 1);
   eat(1);
   EXPECT_EQ(sounds().back(), "eat1");
+}
+
+TEST_F(CakeTest, TheNestedEatingHintTapsOnUntilTheDishIsMarkedDone) {
+  for (const int recipe : {1, 2, 3, 4, 5}) {
+    startEating(recipe);
+    eat(4);
+    tick(50);
+    const Clip& hand = shell->bgClip()->clip("hint_ani.tray6_mc.icecone.bh.cone1");
+    ASSERT_TRUE(part("eat_mcc").showing() && part("finish_btn").showing()) << "recipe " << recipe;
+    EXPECT_TRUE(part("hint_ani").showing()) << "recipe " << recipe;
+    EXPECT_TRUE(hand.playing() && hand.frame() > 1) << "recipe " << recipe;
+    touch("finish_btn");
+    tick(14);
+    EXPECT_TRUE(part("hint_ani").showing()) << "recipe " << recipe;
+    tick(2);
+    EXPECT_FALSE(part("hint_ani").showing()) << "recipe " << recipe;
+  }
 }
 
 TEST_F(CakeTest, TheFirstOfEatAgainAndFinishDisarmsBoth) {

@@ -16,7 +16,7 @@ class InputTest : public StageTest {
     root.on(Pointer::Move, root, "note", [this](PointerEvent& event) { moves.push_back(event.position); });
   }
 
-  void send(const SDL_Event& event) { input.handle(event, {640, 384}); }
+  void send(const SDL_Event& event) { input.handle(event, StageView({640, 384}, false)); }
   void moveTo(int x, Uint32 mouse = 0) { send({.motion = {.type = SDL_MOUSEMOTION, .which = mouse, .x = x, .y = 10}}); }
   void button(Uint32 type, int x, Uint8 which = SDL_BUTTON_LEFT) {
     send({.button = {.type = type, .button = which, .x = x, .y = 10}});

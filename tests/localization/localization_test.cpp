@@ -41,6 +41,35 @@ TEST(Case, IsChangedInEveryAlphabet) {
   EXPECT_EQ(withCase("aBc dé\nf", Case::UpFirstAll), "ABc Dé\nf");
 }
 
+TEST(Case, KeepsTheDotOfTheTurkishI) {
+  struct Change {
+    const char* text;
+    Case mode;
+    const char* language;
+    const char* changed;
+  };
+  const Change kChanges[] = {{"yeni ılık", Case::Up, "tr", "YENİ ILIK"},  {"ipucu", Case::UpFirst, "tr", "İpucu"},
+                             {"İZMİR ISI", Case::Low, "tr", "izmir ısı"}, {"yeni ılık", Case::Up, "de", "YENI ILIK"},
+                             {"İZMİR ISI", Case::Low, "", "izmir isi"},   {"yeni", Case::Up, "trk", "YENI"}};
+  for (const auto& [text, mode, language, changed] : kChanges) {
+    EXPECT_EQ(withCase(text, mode, language), changed) << text << " in " << language;
+  }
+}
+
+// The screens' fitter and the cross-promotion client's, with its own tables, are one mechanism.
+TEST_F(LocalizationTest, EveryFittedTextIsInTheCaseOfItsLanguage) {
+  for (const char* tables : {"/strings/game", "/strings/crosspromo"}) {
+    SCOPED_TRACE(tables);
+    stores.closeAll();
+    Localization loc(log, stores, "tr", findAssetDirectory() + tables);
+    TextField& field = addField({0, 0, 400, 60});
+    loc.locText(field, IDS_TR_NEW, 1, Case::Up);
+    ASSERT_NE(loc.getTxt(IDS_TR_NEW).find('i'), std::string::npos);
+    EXPECT_EQ(field.text(), withCase(loc.getTxt(IDS_TR_NEW), Case::Up, "tr"));
+    EXPECT_EQ(field.text().find('I'), std::string::npos);
+  }
+}
+
 TEST_F(LocalizationTest, TheFirstStartFollowsTheDeviceAndLaterOnesTheStore) {
   const std::array<const char*, 3> kStarts[] = {{"en", "en_uk", "en_uk"},
                                                 {"zh-TW", "zh", "zh"},

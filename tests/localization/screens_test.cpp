@@ -13,7 +13,7 @@ class LanguagesTest : public GameTest {
   void pick(std::string_view iconLabel) {
     tap("TranslationBox.locBox.flag");
     tick(2);
-    tap("TranslationBox.locBox.selectPopUp." + std::string(iconLabel));
+    tap("TranslationBox.locBox.selectPopUp." + std::string(iconLabel) + ".msk");
     tick();
   }
   std::string textOf(const std::string& path) { return node<TextField>(path).text(); }
@@ -58,6 +58,8 @@ TEST_F(LanguagesTest, APickRewritesTheStartPageButNotTheDialogs) {
   EXPECT_EQ(textOf("TranslationBox.locBox.txt"), "DEUTSCH");
   EXPECT_EQ(textOf("leave_ui.leaveui_yes.yes"), "YES");
   EXPECT_FALSE(grid().visible);
+  pick("pl");
+  EXPECT_EQ(textOf("TranslationBox.locBox.txt"), "JĘZYK POLSKI");
 }
 
 TEST_F(LanguagesTest, TheGridOpensInTwoTicksAndClosesInThree) {
@@ -71,6 +73,20 @@ TEST_F(LanguagesTest, TheGridOpensInTwoTicksAndClosesInThree) {
   EXPECT_TRUE(grid().visible);
   tick();
   EXPECT_FALSE(grid().visible);
+}
+
+TEST_F(LanguagesTest, APressOnTheCentreOfAButtonPicksItsLanguage) {
+  launch();
+  tick(std::ssize(kLanguages));  // until every button has its name
+  for (const LocLanguage& language : kLanguages) {
+    SCOPED_TRACE(language.iconLabel);
+    move(centreOf("TranslationBox.locBox.flag"));
+    tick(2);
+    tap(centreOf("TranslationBox.locBox.selectPopUp." + std::string(language.iconLabel) + ".msk"));
+    tick();
+    const auto& flag = std::get<Sprite>(node("TranslationBox.locBox.flag").drawing().front().what);
+    EXPECT_EQ(flag.prop->name, "flag-" + std::string(language.iconLabel));
+  }
 }
 
 }  // namespace

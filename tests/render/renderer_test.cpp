@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "content/prop_library.h"
 #include "content/value.h"
 #include "support/scratch_directory.h"
@@ -147,6 +149,35 @@ TEST_F(RendererTest, EffectsActOnANodeWithItsChildren) {
     EXPECT_EQ((std::array{at(0, 0), at(38, 0), at(41, 0)}), (std::array{one.middle, one.rim, one.outside}))
         << "case " << &one - cases;
   }
+}
+
+TEST_F(RendererTest, ABiteErasesTheFoodAloneAndNothingBeyondItsRadius) {
+  constexpr double kRadius = 40;
+  node.setDrawing({square(kBlue, {-150, -150, 300, 300})});  // the plate
+  Node& food = node.make("food");
+  food.setDrawing({square(kRed, {-120, -120, 240, 240})});
+  const auto ring = [&](double distance) {
+    std::vector<std::uint32_t> colours;
+    for (int step = 0; step < 180; ++step) {
+      const double angle = step * 2 * std::numbers::pi / 180;
+      colours.push_back(at(static_cast<int>(std::lround(distance * std::cos(angle))),
+                           static_cast<int>(std::lround(distance * std::sin(angle)))));
+    }
+    return colours;
+  };
+  std::vector<std::vector<std::uint32_t>> looks;
+  for (const std::uint32_t look : {0U, 1U, 77U}) {
+    food.effects.holes = {{{0, 0}, kRadius, look}};
+    EXPECT_THAT(ring(kRadius * 0.6), testing::Each(kBlue)) << "look " << look;
+    EXPECT_THAT(ring(kRadius * 1.25), testing::Each(kRed)) << "look " << look;
+    const std::vector<std::uint32_t> edge = ring(kRadius * 0.96);  // teeth reach it, the gaps between them do not
+    EXPECT_THAT(edge, testing::AllOf(testing::Contains(kBlue), testing::Contains(testing::Ne(kBlue))));
+    EXPECT_EQ(at(0, 0), kBlue);
+    looks.push_back(edge);
+  }
+  EXPECT_NE(looks[0], looks[1]);
+  food.effects.holes = {{{0, 0}, kRadius, 1}};
+  EXPECT_EQ(ring(kRadius * 0.96), looks[1]);
 }
 
 TEST_F(RendererTest, OnlyWhatChangedIsPainted) {

@@ -36,5 +36,25 @@ TEST(PangoTextMeasurer, SetsEveryScriptOnALowLineAndCountsMissingGlyphs) {
   EXPECT_EQ(measurer.measure({"\U000EFFF0"}).missingGlyphs, 1);
 }
 
+// A face whose Cyrillic follows handwriting draws т as a Latin m, which misleads a child who is learning to read.
+TEST(PangoTextMeasurer, SetsCyrillicUpright) {
+  PangoTextMeasurer measurer;
+  for (const char* language : {"ru", "en", ""}) {
+    SCOPED_TRACE(language);
+    const auto width = [&](const char* text) {
+      return measurer.measure({text, {.size = 40, .markup = true, .language = language}}).width;
+    };
+    EXPECT_LT(width("т"), 0.75 * width("m"));
+    EXPECT_LT(width("тип"), 0.9 * width("mun"));
+    EXPECT_LT(width("<u>ok</u> тип"), width("<u>ok</u> mun"));
+  }
+}
+
+TEST(PangoTextMeasurer, PutsNoBlankBeforeAJapaneseQuestionMark) {
+  PangoTextMeasurer measurer;
+  const auto width = [&](const char* text) { return measurer.measure({text, {.size = 40, .language = "ja"}}).width; };
+  EXPECT_LT(width("やめますか？") - width("やめますか"), 0.7 * 40);
+}
+
 }  // namespace
 }  // namespace saporia

@@ -47,5 +47,38 @@ TEST_F(NodeTest, PathsAndDepthsFollowChangesToTheTree) {
   EXPECT_THROW(root.clip("level.bowl"), std::out_of_range);
 }
 
+TEST_F(NodeTest, ALentChildComesHomeWhenItsBorrowerGoes) {
+  Node& shelf = root.make("shelf");
+  Node& button = shelf.make("button");
+  Node& host = root.make("host");
+  Node& menu = host.make("menu");
+  Node& slot = menu.make("slot");
+  shelf.lend(button, slot);
+  EXPECT_EQ(button.path(), "host.menu.slot.button");
+
+  // Lent on, it is recalled from where it is now.
+  Node& other = root.make("other");
+  shelf.lend(button, other);
+  menu.remove();
+  EXPECT_EQ(button.path(), "other.button");
+  Node& second = host.make("second");
+  shelf.lend(button, second);
+  host.remove();
+  stage.dispatch([] {});
+  const Ref<Node> alive(&button);
+  ASSERT_TRUE(alive);
+  EXPECT_EQ(button.path(), "shelf.button");
+
+  // A child whose home goes stays with its borrower, and goes with it.
+  Node& cup = shelf.make("cup");
+  shelf.lend(cup, other);
+  shelf.remove();
+  stage.dispatch([] {});
+  EXPECT_EQ(cup.path(), "other.cup");
+  other.remove();
+  stage.dispatch([] {});
+  EXPECT_TRUE(root.children().empty());
+}
+
 }  // namespace
 }  // namespace saporia

@@ -70,7 +70,8 @@ TEST_F(StartUpTest, ARefusedConnectionBringsTheFallback) {
   launch();
   EXPECT_TRUE(bootUp().isInit());
   ASSERT_TRUE(reachesStartPage());
-  EXPECT_FALSE(showing("privacyTxtMc_25.btnConfig.btnCns"));
+  EXPECT_EQ(clip("privacyTxtMc_25.btnConfigMc.menu").frame(), 5);  // the privacy button alone, bottom right
+  EXPECT_EQ(node(inCorner("btnCns.btnMainConsent")).scaleX, 0);
 }
 
 TEST_F(StartUpTest, AFailedRequestIsReportedOnce) {

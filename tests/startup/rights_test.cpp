@@ -107,5 +107,10 @@ TEST_F(RightsTest, ALaterRunKeepsTheAgeOfTheFirstAndClearsTheBusyFlag) {
   EXPECT_TRUE(showing("resume_ui"));
 }
 
+TEST(StartUpPartsTest, AreMadeByTheStartUpControllerAlone) {
+  EXPECT_FALSE((std::is_constructible_v<AdvertConsent, Stage&, Platform&, GlobalValues&>));
+  EXPECT_FALSE((std::is_constructible_v<AdId, Stage&, IdentifierService*, const GlobalValues&>));
+}
+
 }  // namespace
 }  // namespace saporia

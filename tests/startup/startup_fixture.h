@@ -41,7 +41,9 @@ class StartUpTest : public GameTest {
 
   static std::string inPopup(const std::string& path) { return "popups.curPopUp." + path; }
   void tapInPopup(const std::string& path) { tap(inPopup(path)); }
-  void tapInCorner(const std::string& button) { tap("privacyTxtMc_25.btnConfig." + button); }
+  // "btnPrv" or "btnCns".
+  void tapInCorner(const std::string& slot) { tap(inCorner(slot)); }
+  static std::string inCorner(const std::string& path) { return "privacyTxtMc_25.btnConfigMc.menu." + path; }
 
   SampleServer server;
 };

@@ -1,9 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "art/compose.h"
 #include "steps/step_fixture.h"
 
 namespace saporia {
 namespace {
+
+// The props and tints of a drawing's sprites, in order.
+std::vector<std::pair<std::string, std::optional<Colour>>> spritesOf(const Drawing& drawing) {
+  std::vector<std::pair<std::string, std::optional<Colour>>> sprites;
+  for (const Mark& mark : drawing) {
+    if (const auto* sprite = std::get_if<Sprite>(&mark.what)) sprites.emplace_back(sprite->prop->name, sprite->tint);
+  }
+  return sprites;
+}
 
 TEST_F(StepTest, OnlyTheOfferedItemCanBePickedAndAMissFliesHome) {
   open(1, 3);
@@ -24,13 +34,20 @@ TEST_F(StepTest, OnlyTheOfferedItemCanBePickedAndAMissFliesHome) {
   EXPECT_TRUE(showing("bgClip.item1.shadow1"));
 }
 
-TEST_F(StepTest, PiecesAreTakenInAnyOrderAndOnlyOnce) {
-  open(5, 5);
-  pick("btt");
-  release();
-  bring("item1");
-  read(0.5);
-  ASSERT_TRUE(tickUntil([&] { return offered("item2"); }));
+class FalafelTest : public StepTest {
+ protected:
+  void offerTheBalls() {
+    open(5, 5);
+    pick("btt");
+    release();
+    bring("item1");
+    read(0.5);
+    ASSERT_TRUE(tickUntil([&] { return offered("item2"); }));
+  }
+};
+
+TEST_F(FalafelTest, PiecesAreTakenInAnyOrderAndOnlyOnce) {
+  offerTheBalls();
   const Point third = centreOf("bgClip.item2.pic3") + Point{0, 30};  // clear of the two behind it
   press(third);
   dropAt(centreOf("bgClip.bowl"));
@@ -40,6 +57,28 @@ TEST_F(StepTest, PiecesAreTakenInAnyOrderAndOnlyOnce) {
 
   press(third);
   EXPECT_EQ(carried(), nullptr);
+}
+
+// The balls' boxes overlap, and the last is drawn over the first.
+TEST_F(FalafelTest, APressTakesTheBallDrawnUnderTheFingerAndAGapTakesNone) {
+  offerTheBalls();
+  press({961, 545});  // in the corner of the first ball's box, clear of every ball
+  EXPECT_EQ(carried(), nullptr);
+  release();
+
+  press({1002, 580});  // on the first ball, inside the third one's box
+  EXPECT_EQ(carried(), &part("pp"));
+  EXPECT_FALSE(part("item2.pic1").visible);
+  EXPECT_TRUE(part("item2.pic2").visible && part("item2.pic3").visible);
+}
+
+TEST_F(StepTest, TheLaterPotStepsOfTheFeijoadaBeginWithTheStoveOn) {
+  start();
+  for (const int level : {7, 8, 9, 10}) {
+    host().open(9, level);
+    tick();
+    EXPECT_EQ(part("sty.staon").frame(), 3) << "level " << level;
+  }
 }
 
 TEST_F(StepTest, ATiltCountsOnlyStrictlyInsideItsWindow) {
@@ -54,6 +93,25 @@ TEST_F(StepTest, ATiltCountsOnlyStrictlyInsideItsWindow) {
   EXPECT_TRUE(part("bowl").playing());
   ASSERT_TRUE(reaches("bowl", 39));
   EXPECT_EQ(part("item1").frame(), 2);
+}
+
+TEST_F(StepTest, TheCardShowsTheItemThatIsTiltedOrShaken) {
+  const auto held = [&] { return spritesOf(clip("dis_screen.pl.held").drawing()); };
+  const auto own = [&](const std::string& item) {
+    return spritesOf(withLayers(part(item + ".art").drawing(), ~kShadowLayer));
+  };
+  open(1, 3);
+  bring("item1");
+  EXPECT_EQ(held(), own("item1"));  // oil
+  read(0.5);
+  bring("item2");
+  EXPECT_EQ(held(), own("item2"));  // salt, in its own shaker
+
+  open(1, 5);
+  bring("item1");
+  ASSERT_TRUE(showing("dis_screen"));
+  EXPECT_THAT(held(), testing::Contains(testing::Pair("squeeze-bottle", testing::_)));  // ketchup
+  EXPECT_EQ(held(), own("item1"));
 }
 
 TEST_F(StepTest, EachShakeTakesTheStationToItsNextStop) {

@@ -19,6 +19,19 @@ TEST_F(StepTest, TiltingBackDuringASlowTurnTakesThePourBack) {
   EXPECT_TRUE(part("bowl").playing());
 }
 
+TEST_F(StepTest, TheSpongeRubsAnywhereOverTheSpiltButter) {
+  open(11, 2);
+  pick("item1");
+  release();
+  pick("item2");
+  release();
+  for (int stroke = 0; stroke < 32; ++stroke) {
+    move({stroke % 2 ? 234.0 : 194.0, 440});  // over the tub, above the puddle
+    tick();
+  }
+  EXPECT_EQ(part("item1").frame(), 71);
+}
+
 TEST_F(StepTest, StirringCountsOnlyInsideItsZoneAndIsSilentAfterAReleaseUntilItComesBack) {
   settings.accelerometer = false;
   open(15, 9);
@@ -46,6 +59,8 @@ TEST_F(StepTest, StirringCountsOnlyInsideItsZoneAndIsSilentAfterAReleaseUntilItC
   for (int stroke = 0; stroke < 10; ++stroke) move({420.0 + stroke, 350});
   EXPECT_EQ(part("bowl").frame(), 80);
   EXPECT_EQ(carried(), nullptr);
+  pick("item7");
+  EXPECT_TRUE(showing("bgClip.pp"));  // the pan's front, once shown, stays until the level ends
 }
 
 }  // namespace

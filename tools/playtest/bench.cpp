@@ -65,7 +65,7 @@ void playLap(TimedGame& game, const BenchOptions& options) {
 void bench(const HeadlessSetup& setup, const BenchOptions& options, std::ostream& report) {
   const double loading = 1000.0 * std::clock() / CLOCKS_PER_SEC;  // of the program, its libraries and the assets
   const Clock::time_point began = Clock::now();
-  TimedGame game(setup);
+  TimedGame game(setup, options.width, options.height);
   game.launch();
   const double firstFrame = loading + millisecondsSince(began);
   const double copy = copyMilliseconds(game.renderer().pixels());

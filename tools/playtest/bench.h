@@ -10,6 +10,8 @@ namespace saporia {
 
 struct BenchOptions {
   std::vector<int> recipes;  // empty for all
+  int width = 1280;          // of the frame
+  int height = 768;
 };
 
 // Prints `name value` lines. Throws `std::exception` if the player gets stuck.

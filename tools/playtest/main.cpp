@@ -1,5 +1,6 @@
 // `playtest`: the real game, headless, on a virtual clock (docs/playtest.md).
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #include "content/asset_directory.h"
@@ -43,6 +44,21 @@ void addPlayOptions(CLI::App& command, PlayOptions& options) {
   command.add_option("--trace", options.traceFile, "Write the events as JSON lines")->type_name("FILE");
 }
 
+// `--size WIDTHxHEIGHT`: the frame that the bench draws, as a window or a screen of that size would.
+void addSizeOption(CLI::App& command, BenchOptions& options) {
+  const auto parse = [&options](const std::string& size) {
+    constexpr int kLargest = 8192;
+    int width = 0, height = 0, end = 0;
+    if (std::sscanf(size.c_str(), "%dx%d%n", &width, &height, &end) != 2 || end != static_cast<int>(size.size()) ||
+        std::min(width, height) < 1 || std::max(width, height) > kLargest)
+      throw CLI::ValidationError("--size", "wants WIDTHxHEIGHT in pixels, such as 1920x1080");
+    options.width = width;
+    options.height = height;
+  };
+  command.add_option_function<std::string>("--size", parse, "The size of the frame, 1280x768 if not given")
+      ->type_name("WxH");
+}
+
 HeadlessSetup setupOf(const CommonOptions& options, const std::string& scratchDirectory) {
   return {options.host.settings(), options.host.dataDirectory.empty() ? scratchDirectory : options.host.dataDirectory,
           std::make_shared<Assets>(findAssetDirectory()), options.seed,
@@ -63,6 +79,7 @@ int run(int argc, char** argv) {
   BenchOptions benchOptions;
   CLI::App& benchCommand = addCommand(app, "bench", "Measure frame times and memory", common);
   addRecipeOption(benchCommand, benchOptions.recipes);
+  addSizeOption(benchCommand, benchOptions);
   addCommand(app, "sheet", "Draw every prop in numbered cells", common).add_option("DIR", sheetDirectory)->required();
   try {
     app.parse(argc, argv);

@@ -29,7 +29,8 @@ class TimedGame : public HeadlessGame {
   using Clock = std::chrono::steady_clock;
   using Milliseconds = std::chrono::duration<double, std::milli>;
 
-  using HeadlessGame::HeadlessGame;
+  // Draws frames of the given size.
+  TimedGame(const HeadlessSetup& setup, int width, int height) : HeadlessGame(setup), renderer_(width, height) {}
 
   // Starts the game and draws its first frame.
   void launch();

@@ -1,7 +1,8 @@
 """The stove, the oven and the mixer, and what cooks in them."""
 
-from materials import METAL, WOOD, beep, blip, bubbles, burst, grains, knock, scrape
-from synth import curve, decay, fade, mix, noise, repeat, room, swell, tone, wander
+from materials import (METAL, WOOD, beep, blip, bubbles, burst, bursting_bubble, crackles, grains, knock,
+                       scrape)
+from synth import curve, decay, fade, mix, noise, repeat, room, scatter, swell, tone, wander
 
 
 def light_burner(rng):
@@ -14,9 +15,11 @@ def light_burner(rng):
 
 
 def fry(rng):
-    sizzle = grains(rng, 4.5, 2200, 2500, 7500) * wander(rng, 4.5, 8, 0.25)
-    spits = grains(rng, 4.5, 40, 1000, 5000)
-    return fade((sizzle + 0.55 * spits) * curve(4.5, 1.2, 1, 0.9, 0.9), 0.05, 0.9)
+    """Fat sizzles in the pan, now louder, now softer, and drops in it crackle and spit."""
+    sizzle = grains(rng, 4.5, 1600, 3000, 8000) * wander(rng, 4.5, 2, 0.5) * wander(rng, 4.5, 15, 0.3)
+    sputter = grains(rng, 4.5, 120, 700, 2500) * wander(rng, 4.5, 3, 0.8)
+    spits = crackles(rng, 4.5, 30, 1200, 5500)
+    return fade((0.3 * sizzle + 0.25 * sputter + spits) * curve(4.5, 1.2, 1, 0.9, 0.9), 0.05, 0.9)
 
 
 def deep_fry(rng):
@@ -28,9 +31,12 @@ def deep_fry(rng):
 
 
 def boil(rng):
-    water = (bubbles(rng, 4.5, 30, 190, 560) + 0.4 * bubbles(rng, 4.5, 60, 500, 1400)
-             + 0.25 * noise(rng, 4.5, 100, 450) + 0.04 * noise(rng, 4.5, 2000, 6000))
-    return fade(water, 0.1, 0.8)
+    """Water at a rolling boil: bubbles of every size rise and burst in surges, over a churning pot."""
+    large = scatter(rng, 4.5, 12, lambda: bursting_bubble(rng, rng.uniform(300, 600)), swing=0.7)
+    small = scatter(rng, 4.5, 45, lambda: bursting_bubble(rng, rng.uniform(700, 1800)), swing=0.8)
+    fizz = bubbles(rng, 4.5, 200, 1800, 4000, swing=0.5)
+    churn = noise(rng, 4.5, 120, 700) * wander(rng, 4.5, 4, 0.6)
+    return fade(large + 0.6 * small + 0.15 * fizz + 0.12 * churn, 0.1, 0.8)
 
 
 def run_mixer(rng):

@@ -14,18 +14,25 @@ import utensils
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 
 
+# Where the loudness of each must lie, as mastering.measure reads it: every effect within 3 dB of every
+# other, and the tunes within 1 dB of each other, a little below the effects.
+EFFECTS = (-22.5, -19.5)
+TUNES = (-23.5, -22.5)
+
+
 @dataclass(frozen=True)
 class Kind:
-    loudness: float  # As mastering.loudness measures it.
+    loudness: float  # What mastering aims at, inside the band.
+    band: tuple
     shortest: float
     longest: float
     loops: bool = False
 
 
-FREQUENT = Kind(-23, 0.05, 0.3)  # Heard hundreds of times, so shorter and softer.
-BRIEF = Kind(-20, 0.05, 2)
-LASTING = Kind(-22, 3, 6)  # No effect loops, so these last for a whole hold or cooking step.
-MUSIC = Kind(-17, 30, 90, loops=True)  # The game plays music at 0.6, which is 4.4 dB down.
+FREQUENT = Kind(-22, EFFECTS, 0.05, 0.3)  # Heard hundreds of times, so shorter and softer.
+BRIEF = Kind(-20.5, EFFECTS, 0.05, 2)
+LASTING = Kind(-21, EFFECTS, 3, 6)  # No effect loops, so these last for a whole hold or cooking step.
+MUSIC = Kind(-23, TUNES, 30, 90, loops=True)  # The game plays music at 0.6, which is 4.4 dB down.
 
 _MAKERS = {
     MUSIC: {

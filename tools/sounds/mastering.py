@@ -1,11 +1,13 @@
 """Measuring and evening out loudness, and Ogg files. A sound here has one column a channel."""
 
 import io
+import re
 import subprocess
 import wave
+from dataclasses import dataclass
 
 import numpy as np
-from scipy import ndimage, signal
+from scipy import ndimage
 
 from synth import RATE, band, fade, samples
 
@@ -16,12 +18,25 @@ def decibels(amplitude):
     return 20 * np.log10(max(amplitude, 1e-9))
 
 
-def loudness(sound):
-    """The level of the loudest 200 ms, in dB of full scale, weighted roughly as the ear hears."""
-    body = signal.lfilter(*signal.butter(2, 60, "highpass", fs=RATE), sound, axis=0)
-    treble = signal.lfilter(*signal.butter(1, 1500, "highpass", fs=RATE), body, axis=0)
-    power = np.mean((body + 0.58 * treble) ** 2, axis=1)
-    return decibels(np.sqrt(ndimage.uniform_filter1d(power, samples(0.2), mode="constant").max()))
+@dataclass(frozen=True)
+class Measure:
+    loudness: float  # integrated, in LUFS; a mono sound counts as heard from both speakers
+    peak: float  # the true peak, in dB of full scale
+
+
+def measure(sound):
+    """The sound as ffmpeg's EBU R128 meter reads it. A sound shorter than the meter's 400 ms block is
+    read as one block, silent after the sound, so a brief sound counts as softer than a long one as loud."""
+    sound = np.pad(sound, ((0, max(samples(0.4) - len(sound), 0)), (0, 0)))
+    meter = subprocess.run(["ffmpeg", "-hide_banner", "-nostats", "-f", "f32le", "-ar", str(RATE),
+                            "-ac", str(sound.shape[1]), "-i", "-", "-af", "ebur128=peak=true:dualmono=true",
+                            "-f", "null", "-"],
+                           input=sound.astype("<f4").tobytes(), capture_output=True, check=True)
+    summary = meter.stderr.decode().rpartition("Summary:")[2]
+    found = re.search(r"I:\s*(\S+) LUFS.*Peak:\s*(\S+) dBFS", summary, re.DOTALL)
+    if not found:
+        raise RuntimeError(f"ffmpeg gave no loudness: {summary.strip()}")
+    return Measure(float(found[1]), float(found[2]))
 
 
 def tidy(effect):
@@ -40,9 +55,12 @@ def _limit(sound):
 
 
 def level(sound, target):
-    """The sound at the target loudness. Limiting takes some away, hence the several passes."""
-    for _ in range(3):
-        sound = _limit(sound * 10 ** ((target - loudness(sound)) / 20))
+    """The sound within a tenth of a decibel of the target loudness. Limiting takes some away, hence
+    the several passes."""
+    for _ in range(6):
+        sound = _limit(sound * 10 ** ((target - measure(sound).loudness) / 20))
+        if abs(target - measure(sound).loudness) < 0.1:
+            break
     return sound
 
 

@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from synth import (clock, curve, decay, fade, mix, noise, resonate, samples, scatter, swept_noise,
-                   tone, unit, wander)
+from synth import (RATE, clock, curve, decay, fade, mix, noise, resonate, samples, scatter,
+                   swept_noise, tone, unit, wander)
 
 # The partials of a struck body, as (multiple of its pitch, strength).
 WOOD = ((1, 1), (1.58, 0.6), (2.41, 0.45), (3.9, 0.25), (5.3, 0.12))
@@ -45,8 +45,33 @@ def bubble(pitch):
     return tone(curve(seconds, pitch, 1.7 * pitch)) * decay(seconds)
 
 
-def bubbles(rng, seconds, per_second, low, high):
-    return scatter(rng, seconds, per_second, lambda: bubble(low * (high / low) ** rng.random()))
+def bubbles(rng, seconds, per_second, low, high, swing=0):
+    return scatter(rng, seconds, per_second, lambda: bubble(low * (high / low) ** rng.random()), swing)
+
+
+def bursting_bubble(rng, pitch):
+    """A bubble that reaches the surface of boiling water and breaks with a wet click."""
+    rise = bubble(pitch)
+    return mix((0, rise), (len(rise) / RATE * 0.7, 0.5 * burst(rng, 0.008, 1500, 6000)))
+
+
+def pop(rng, pitch):
+    """A drop of water bursting in hot fat: a sharp click that rings for a moment."""
+    seconds = rng.uniform(0.004, 0.014)
+    click = rng.standard_normal(samples(seconds)) * np.exp(-clock(seconds) * 6 / seconds)
+    return unit(0.6 * click + resonate(click, (pitch,), 5))
+
+
+def crackles(rng, seconds, per_second, low, high):
+    """Spitting fat: many small pops and a few big ones, in flurries and alone. A big one sprays."""
+    def spit():
+        size = min(rng.pareto(2.2) + 0.2, 4)
+        sound = pop(rng, low * (high / low) ** rng.random())
+        if size > 1.2:
+            sound = mix((0, sound), (0.002, 0.15 * burst(rng, rng.uniform(0.03, 0.08), 3000, 8000)))
+        return size * sound
+
+    return scatter(rng, seconds, per_second, spit, swing=0.9)
 
 
 def grains(rng, seconds, per_second, low, high):

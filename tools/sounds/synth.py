@@ -86,9 +86,20 @@ def mix(*parts):
     return total
 
 
-def scatter(rng, seconds, per_second, make):
+def flurries(rng, seconds, per_second, swing):
+    """Random times, on average `per_second`, whose rate drifts as `wander` does: with a large swing
+    they come in flurries with lulls between."""
+    rate = wander(rng, seconds, 3, swing) ** 2
+    candidates = np.sort(rng.uniform(0, seconds, round(seconds * per_second * rate.max() / rate.mean())))
+    return candidates[rng.random(len(candidates)) * rate.max() < rate[(candidates * RATE).astype(int)]]
+
+
+def scatter(rng, seconds, per_second, make, swing=0):
     """Sounds from `make()` at random times and strengths, `seconds` long in all."""
-    starts = rng.uniform(0, seconds, round(seconds * per_second))
+    if swing:
+        starts = flurries(rng, seconds, per_second, swing)
+    else:
+        starts = rng.uniform(0, seconds, round(seconds * per_second))
     events = [(start, make() * rng.uniform(0.4, 1) ** 2) for start in starts]
     return unit(mix((seconds, np.zeros(0)), *events)[: samples(seconds)])
 

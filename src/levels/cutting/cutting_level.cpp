@@ -119,7 +119,11 @@ void CuttingLevel::armSoon() {
 }
 
 void CuttingLevel::arm() {
-  if (suspended_) return;
+  if (!suspended_) armStrokes();  // an arming that comes late, during a hold, is ignored
+}
+
+void CuttingLevel::armStrokes() {
+  if (ended_) return;  // so is one that comes after the end
   knife_.clip().visible = true;
   handCursor = true;
   strokes_.arm([this] { released(); });
@@ -155,7 +159,7 @@ void CuttingLevel::holdUntil(Clip& timeline, int lastFrame, int hintPage, const 
 }
 
 void CuttingLevel::end(double milliseconds) {
-  suspended_ = true;
+  suspended_ = ended_ = true;
   strokes_.disarm();
   withdrawKnife();
   knife_.clip().visible = false;

@@ -1,6 +1,7 @@
 // What all cutting levels share: the board `cheese_mc`, the knife that is picked up and then follows the pointer,
 // and the strokes that are armed 100 ms later. Each style says what a release does and how the foods follow each
-// other. No delay is ever cancelled, so an arming may come in any phase; a phase without strokes turns it away.
+// other. No delay is ever cancelled, so an arming may come in any phase; a hold turns it away, unless the style says
+// otherwise, and so does the end.
 #pragma once
 
 #include "levels/cutting/food_art.h"
@@ -22,7 +23,10 @@ class CuttingLevel : public Level {
   void withdrawKnife();
   void armSoon();
   virtual void pickUp();
+  // Turned away while a hold has taken the strokes away, and after the end.
   virtual void arm();
+  // Shows the knife and turns the strokes on, in any phase but the end.
+  void armStrokes();
   virtual void released() = 0;
   // Takes a release as a stroke: a cut moves `timeline` one frame on.
   Strokes::Outcome stroke(Clip& timeline);
@@ -56,6 +60,7 @@ class CuttingLevel : public Level {
   Hold hold_;
   Ref<> view_;
   bool suspended_ = false;  // during a hold, and after the end
+  bool ended_ = false;
 };
 
 }  // namespace saporia::cutting

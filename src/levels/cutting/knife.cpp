@@ -14,6 +14,7 @@ Knife::Knife(Level& level, const std::string& prefab)
 void Knife::goToPointer() { clip_.moveTo(clip_.parent()->toLocal(clip_.stage().pointer().position())); }
 
 void Knife::follow() {
+  follows_ = true;
   clip_.stage().root().on(Pointer::Move, following_, "movefun", [this](PointerEvent&) { goToPointer(); });
 }
 
@@ -22,7 +23,7 @@ void Knife::flyTo(Point point, double seconds, Action arrived) {
 }
 
 void Knife::lift() {
-  goToPointer();  // a finger, unlike a mouse, has not moved there first
+  if (follows_) goToPointer();  // a finger, unlike a mouse, has not moved there first
   clip_.tween(blade_, 0.13, {.y = -45, .rotation = 12});
 }
 

@@ -19,10 +19,14 @@ class Knife {
   bool canBePickedUp() const { return pose() == KnifePose::Resting || pose() == KnifePose::Second; }
 
   void follow();
-  void stopFollowing() { following_.clear(); }
+  void stopFollowing() {
+    following_.clear();
+    follows_ = false;
+  }
   void flyTo(Point point, double seconds, Action arrived = {});
 
-  // A stroke begins: the knife comes to the finger and is raised, fully by the time that a release would cut.
+  // A stroke begins: the knife comes to the finger, if it follows it, and is raised, fully by the time that a
+  // release would cut.
   void lift();
   void chop();
   // Lowers it without a chop.
@@ -34,6 +38,7 @@ class Knife {
   Clip& clip_;
   Clip& blade_;
   Scope following_;
+  bool follows_ = false;
 };
 
 }  // namespace saporia::cutting

@@ -5,6 +5,7 @@ namespace {
 
 constexpr Point kToolPlace{1083, 350};
 constexpr int kHintPage = 3;
+constexpr int kStrokesFrom = 30;  // the first board frame on which a release can cut
 
 }  // namespace
 
@@ -19,17 +20,19 @@ void PeelLevel::bringTool() {
 }
 
 void PeelLevel::pickUp() {
-  stage().scheduler().killTweens(knife_.clip());  // caught on its way in, it is not offered again
   CuttingLevel::pickUp();
   if (!peeled()) knife_.show(KnifePose::Resting);
 }
 
 void PeelLevel::released() {
-  if (!peeled()) return peel();
-  stroke(board_);
-  if (board_.frame() < food().done) return;
-  knife_.show(KnifePose::Second);
-  end();
+  if (board_.frame() >= kStrokesFrom) {
+    stroke(board_);
+    if (board_.frame() >= food().done) {
+      knife_.show(KnifePose::Second);
+      return end();
+    }
+  }
+  if (!peeled()) peel();
 }
 
 void PeelLevel::peel() {

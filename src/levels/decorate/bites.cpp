@@ -38,7 +38,9 @@ void Bites::serve(const std::vector<Node*>& targets, int count, const Bitten& bi
 
 void Bites::bite(Point onStage) {
   level_.host().playSound(kBiteSounds[std::min<std::size_t>(cout_++, std::size(kBiteSounds) - 1)]);
-  for (Node* food : dish_.edible()) food->effects.holes.push_back({food->toLocal(onStage), kBiteRadius});
+  // One bite looks the same on the food and on what lies on it.
+  const auto look = static_cast<std::uint32_t>(level_.stage().random().below(1 << 30));
+  for (Node* food : dish_.edible()) food->effects.holes.push_back({food->toLocal(onStage), kBiteRadius, look});
   hint_.moveTo(dish_.onFood(kHintedBites[cout_ % std::size(kHintedBites)]));
 }
 
@@ -46,8 +48,9 @@ void Bites::endServing() {
   serving_.clear();
   dish_.group().alpha = 0;
   level_.tween(level_.child("eat_mc"), 1, {.y = -500});
+  if (&hand_ != &hint_) return;  // one deep inside the hint taps on beside eat-again and finish
   hand_.gotoAndStop(1);
-  if (&hand_ == &hint_) hideHint();
+  hideHint();
 }
 
 void Bites::clearHoles() {

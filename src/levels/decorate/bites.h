@@ -1,5 +1,6 @@
-// Eating a serving: each press is a bite that sounds and leaves a round hole in the food and what lies on it. A hand
-// taps the food meanwhile. At the last bite the decoration layer vanishes and the face `eat_mc` leaves.
+// Eating a serving: each press is a bite that sounds and leaves a bitten hole in the food and what lies on it. A hand
+// taps the food meanwhile. At the last bite the decoration layer vanishes and the face `eat_mc` leaves; a hand of its
+// own goes with it, while one nested in a hint clip stays until the finale hides it.
 #pragma once
 
 #include "levels/decorate/dish.h"

@@ -150,7 +150,6 @@ void Trip::present() {
 }
 
 void Trip::offer() {
-  top_.checkAllTaken();
   onOffer_ = true;
   if (raises_) item_.raise();
   top_.hand.showAt(Spot{&item_, {0, -handAbove_}}.in(top_.level));

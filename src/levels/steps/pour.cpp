@@ -27,7 +27,7 @@ void Pour::tilt(Clip& item, Clip& station, TiltStyle style, Action poured) {
   if (stage.motionSource() == MotionSource::None) return complete();
 
   active_ = true;
-  worktop_.showHint(kTiltPage, Gesture::Tilt);
+  worktop_.showHint(kTiltPage, Gesture::Tilt, &item);
   stage.accelerated.connect(listening_, "tilt", [this, &item, style, complete](const Acceleration& reading) {
     if (!accVar_ && reading.x > kTiltFrom && reading.x < kTiltTo) {
       accVar_ = true;
@@ -37,7 +37,7 @@ void Pour::tilt(Clip& item, Clip& station, TiltStyle style, Action poured) {
       accVar_ = false;
       item.raise();
       listening_.tween(item, 1, {.rotation = 0});
-      worktop_.showHint(kTiltPage, Gesture::Tilt);
+      worktop_.showHint(kTiltPage, Gesture::Tilt, &item);
     }
   });
 }
@@ -52,7 +52,7 @@ void Pour::shake(Clip& item, Clip& station, Action poured) {
   }
 
   item.rotation = -120;
-  worktop_.showHint(kShakePage, Gesture::Shake);
+  worktop_.showHint(kShakePage, Gesture::Shake, &item);
   stage.accelerated.connect(listening_, "shake",
                             [this, &item, &station, poured = std::move(poured)](const Acceleration& reading) mutable {
                               if (!completesShake(reading)) return;

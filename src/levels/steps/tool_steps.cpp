@@ -105,9 +105,8 @@ Step readStir(StepReader& reader, const Value& given) {
     top.showHint(page, Gesture::Rub);
     if (cover) cover->visible = true;
     top.carry.onRelease([&top] { top.level.host().stopCommon(); });
-    workCarried(top, moved, [&top, &station, cover, goes, next] {
+    workCarried(top, moved, [&top, &station, goes, next] {
       top.level.host().stopCommon();
-      if (cover) cover->visible = false;  // the station draws its own front wall
       goes.apply(station);
       next();
     });

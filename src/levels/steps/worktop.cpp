@@ -24,8 +24,8 @@ Worktop::Worktop(Level& level, std::string overlayName)
       swipe(level.stage()),
       overlayName_(std::move(overlayName)) {}
 
-void Worktop::showHint(int page, Gesture gesture) {
-  if (page > 0) level.host().hintOverlay(overlayName_).show(page, gesture);
+void Worktop::showHint(int page, Gesture gesture, const Node* held) {
+  if (page > 0) level.host().hintOverlay(overlayName_).show(page, gesture, held);
 }
 
 void Worktop::hideHint() { level.host().hintOverlay(overlayName_).hide(); }

@@ -16,18 +16,19 @@ class Worktop {
  public:
   Worktop(Level& level, std::string overlayName);
 
-  // Page 0 shows nothing.
-  void showHint(int page, Gesture gesture);
+  // Page 0 shows nothing. The card shows `held` in hand, if given.
+  void showHint(int page, Gesture gesture, const Node* held = nullptr);
   void hideHint();
 
   // Shows arrows that go to and fro over a point of the level.
   void cueRubbingAt(Point point);
 
-  // A clip has called back. That ends the pour, and goes to the step that waits for it or will.
+  // A clip has called back. That ends the pour, and goes to the step that waits for it, or is kept, however many
+  // steps come between, until one takes it.
   void receive(const std::string& callback);
   // Runs `next` once the callback has come, at once if it already has or if its name is empty.
   void await(const std::string& callback, const Action& next);
-  // Logs an error if a callback came that the steps have passed by: the file and its clips disagree.
+  // At the end: logs an error for each callback that came and no step took, since the file and its clips disagree.
   void checkAllTaken();
 
   Level& level;

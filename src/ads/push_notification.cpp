@@ -7,6 +7,8 @@ namespace saporia {
 NPushNotification::NPushNotification(const AdvertSetup& setup)
     : setup_(setup), service_(setup.platform.push), scope_(setup.stage) {
   if (service_) service_->setUp(false, true);
+  setup.stage.activated.connect(scope_, "noteActive", [this](Event&) { active_ = true; });
+  setup.stage.deactivated.connect(scope_, "noteActive", [this](Event&) { active_ = false; });
 }
 
 void NPushNotification::askAuthorisation() {
@@ -38,8 +40,10 @@ void NPushNotification::registerDevice() {
   using Registration = PushService::Registration;
   using Notification = PushService::Notification;
   service_->notification.connect(scope_, "receive", [this](Notification& notification) {
-    constexpr const char* kKinds[] = {"received", "selected", "action", "group selected"};
-    log(std::string("a notification was ") + kKinds[static_cast<int>(notification.kind)] + ": " + notification.payload);
+    constexpr const char* kKinds[] = {"received", "selected", "acted on", "selected with its group"};
+    log(std::string("a notification was ") + kKinds[static_cast<int>(notification.kind)] + " while the game was " +
+        (active_ ? "active" : "in the background") + (notification.startedTheGame ? ", and started it: " : ": ") +
+        notification.payload);
     if (notification.kind == Notification::Kind::Received) receive(notification.payload);
   });
   service_->registration.connect(scope_, "registration", [this](Registration& report) {

@@ -23,6 +23,7 @@ class NPushNotification {
   const AdvertSetup& setup_;
   PushService* service_;
   Scope scope_;
+  bool active_ = true;  // whether the game is in the foreground
 };
 
 }  // namespace saporia

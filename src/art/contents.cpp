@@ -101,9 +101,11 @@ std::vector<Portion> mixtureOf(const Pantry& pantry, const std::vector<const Ing
   return portions;
 }
 
-// A few bits of the first chopped ingredient, large on top of the heap, so that a bowl shows what it holds.
+// A few bits of the first chopped ingredient, large on top of the heap, so that a bowl shows what it holds. Grains
+// are told by their heap, and would look like something else if they were large.
 void showPieces(Drawing& drawing, const std::vector<Portion>& portions, const Ellipse& surface) {
   constexpr double kPieceSize = 0.56;  // the longer side, of the surface's radius
+  constexpr double kGrainArea = 350;   // square pixels
   constexpr struct {
     Point unit;
     double rotation;
@@ -111,6 +113,7 @@ void showPieces(Drawing& drawing, const std::vector<Portion>& portions, const El
   const auto bits = std::ranges::find(portions, Texture::Bits, &Portion::texture);
   if (bits == portions.end() || bits->share <= 0) return;
   const Rect box = boundsOf(*bits->picture);
+  if (box.width * box.height < kGrainArea) return;
   const double scale = std::max(1.0, surface.radius.x * kPieceSize / std::max(box.width, box.height));
   const double rise = std::min(26.0, surface.radius.x * 0.32);
   const bool isLong = box.width > 2 * box.height;

@@ -64,24 +64,31 @@ void KelVora::initExtension() {
   try {
     extension_.init();
     KelvoraExtension& native = extension_.service();
-    if (!native.isSupported()) return;
-    bool hasId = true;
-    try {
-      native.uniqueId();
-    } catch (const ExtensionError&) {
-      hasId = false;
+    if (native.isSupported()) {
+      setup_.log("extension " + KelvoraExtension::version() + " on " + native.implementation() + " " +
+                 native.nativeVersion());
     }
-    // The device's identifier stays out of the log; only whether there is one is written.
-    setup_.log(std::string("extension ") + KelvoraExtension::VERSION + " on " + native.implementation() + " " +
-               native.nativeVersion() + (hasId ? ", device id masked" : ", no device id"));
   } catch (const ExtensionError& error) {
     setup_.log(std::string("ERROR::") + error.what());
   }
 }
 
+void KelVora::noteDevice() {
+  bool known = false;
+  try {
+    known = !extension_.service().uniqueId().empty();
+  } catch (const ExtensionError&) {
+    // Without the extension the authentication goes on just the same.
+  }
+  // The identifier itself stays out of the log.
+  setup_.log(known ? "authenticating, with the device's identifier masked"
+                   : "authenticating without a device identifier");
+}
+
 void KelVora::hndNewWork() {
   if (!parts_ || getAuthLoaded_ != Gate::Open) return;
   getAuthLoaded_ = Gate::Asked;
+  noteDevice();
   scope_.after(kAuthGateMilliseconds, [this] { getAuthLoaded_ = Gate::Open; });
   parts_->service.getAuth([this](Field answer, const std::string&) {
     if (getAuthLoaded_ == Gate::Answered) return;

@@ -45,6 +45,8 @@ class KelVora : public CrossPromotion {
 
   StorageInstalledGames& storageInstalledGames();
   void initExtension();
+  // Logs whether the native extension knows the device.
+  void noteDevice();
   void authenticated(Field answer);
   void keyDown(KeyEvent& event);
   void hide();

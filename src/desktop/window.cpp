@@ -120,6 +120,9 @@ void Window::toggleFullScreen() {
   SDL_SetWindowSize(window, place.w, place.h);
   SDL_SetWindowPosition(window, place.x, place.y);
   if (entering) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // The stage's place changes even where the window's size does not.
+  refitAt_ = RealClock::now() + kSettlingTime;
+  uncovered_ = true;
 }
 
 void Window::fitFrame() {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kCodeKey = "loc";
 constexpr const char* kPickedKey = "iconLabel";  // tells apart the languages that share a code
+constexpr int kSizeForNegative = 29;
 
 }  // namespace
 
@@ -67,7 +68,8 @@ void Localization::locText(TextField& field, std::string_view key, int maxLine, 
 
 void Localization::writeInArea(TextField& field, const std::string& text, int maxLine, std::optional<int> size,
                                bool toCenter) {
-  TextFit fit{size.value_or(static_cast<int>(field.style().size)), maxLine};
+  const int given = size.value_or(-1);  // -1 too is the field's own size, and a size below it stands for 29
+  TextFit fit{given == -1 ? static_cast<int>(field.style().size) : given < -1 ? kSizeForNegative : given, maxLine};
   if (toCenter) fit.centreLine = centreLineOf(field);
   fitText(field, std::string(text), firstWrite(redrawListAreas_, {&field, fit}).fit, langNow_->sizeOffset);
 }

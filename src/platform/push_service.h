@@ -18,6 +18,7 @@ class PushService {
     enum class Kind { Received, Selected, Action, GroupSelected };
     Kind kind = Kind::Received;
     std::string payload;
+    bool startedTheGame = false;
   };
 
   virtual ~PushService() = default;

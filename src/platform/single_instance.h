@@ -46,7 +46,6 @@ class SingleInstance {
     if (!value_) throw SingleInstanceError("Call init method first");
     return *value_;
   }
-  bool exists() const { return value_.has_value(); }
   // Forgets the object, so that the next `init` makes a new one.
   void reset() { value_.reset(); }
 

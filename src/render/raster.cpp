@@ -1,5 +1,9 @@
 #include "render/raster.h"
 
+#include <zlib.h>
+
+#include <stdexcept>
+
 namespace saporia {
 namespace {
 
@@ -20,6 +24,29 @@ Raster::Raster(const Bitmap& bitmap) : Raster(PixelBox{0, 0, bitmap.width, bitma
   for (long row = 0; row < box_.height; ++row) {
     std::copy_n(&bitmap.pixels[row * bitmap.width], box_.width, &pixels_[row * box_.width]);
   }
+}
+
+Raster::Raster(const PackedRaster& packed) : Raster(packed.box) {
+  uLongf size = pixels().size_bytes();
+  if (uncompress(reinterpret_cast<Bytef*>(pixels_.data()), &size, reinterpret_cast<const Bytef*>(packed.pixels.data()),
+                 packed.pixels.size()) != Z_OK ||
+      size != pixels().size_bytes()) {
+    throw std::logic_error("a packed raster is damaged");
+  }
+  opaque_ = packed.opaque;
+}
+
+PackedRaster Raster::packed() const {
+  PackedRaster packed{box_, opaque_, std::string(compressBound(pixels().size_bytes()), '\0')};
+  uLongf size = packed.pixels.size();
+  constexpr int kFastest = 1;  // and already small: the pictures are drawings
+  if (compress2(reinterpret_cast<Bytef*>(packed.pixels.data()), &size, reinterpret_cast<const Bytef*>(pixels_.data()),
+                pixels().size_bytes(), kFastest) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  packed.pixels.resize(size);
+  packed.pixels.shrink_to_fit();
+  return packed;
 }
 
 Canvas Raster::canvas() {

@@ -26,11 +26,14 @@ using Owned = std::unique_ptr<T, Releaser<release>>;
 
 using Canvas = Owned<cairo_t, cairo_destroy>;
 
+struct PackedRaster;
+
 class Raster {
  public:
   // All clear. A box too large for cairo loses its right and lower part.
   explicit Raster(PixelBox box = {});
   explicit Raster(const Bitmap& bitmap);
+  explicit Raster(const PackedRaster& packed);
 
   const PixelBox& box() const { return box_; }
   // Premultiplied 0xAARRGGBB, row by row.
@@ -46,6 +49,8 @@ class Raster {
 
   // Without its clear margins, and knowing whether it is opaque.
   Raster trimmed() const;
+  // The same, squeezed small.
+  PackedRaster packed() const;
   // The part `area` of its picture under `matrix`, which should not shrink it to less than half.
   Raster resampled(const Matrix& matrix, PixelBox area, const std::optional<Rect>& crop = {}) const;
 
@@ -54,6 +59,14 @@ class Raster {
   bool opaque_ = false;
   std::vector<std::uint32_t> pixels_;
   Owned<cairo_surface_t, cairo_surface_destroy> surface_;
+};
+
+// A raster's pixels compressed, for one that is kept but not shown for a while. The pictures are drawings, with large
+// areas of one colour, so a tenth of its size or less is usual.
+struct PackedRaster {
+  PixelBox box;
+  bool opaque = false;
+  std::string pixels;
 };
 
 void transform(cairo_t* canvas, const Matrix& matrix);

@@ -1,16 +1,26 @@
 #include "render/raster_cache.h"
 
+#include <limits>
 #include <utility>
 
 namespace saporia {
 namespace {
 
-std::size_t bytesOf(const Raster& raster) {
-  constexpr std::size_t kBookkeeping = 1024;  // ours, cairo's and pixman's
-  return raster.pixels().size_bytes() + kBookkeeping;
-}
+constexpr std::size_t kBookkeeping = 1024;  // ours, cairo's and pixman's
+// Smaller rasters are cheap to keep; larger ones take a few milliseconds a megabyte to unpack.
+constexpr std::size_t kWorthPacking = 256 * 1024;
+constexpr long kIdleFrames = 90;
+// What was ordered ahead waits as the least recently used until it is first shown.
+constexpr long kNeverShown = std::numeric_limits<long>::min() / 2;
+
+std::size_t bytesOf(const Raster& raster) { return raster.pixels().size_bytes() + kBookkeeping; }
 
 }  // namespace
+
+std::size_t RasterCache::sizeOf(const Entry& entry) {
+  return (entry.cached.raster ? bytesOf(*entry.cached.raster) : 0) +
+         (entry.packed ? entry.packed->pixels.size() + kBookkeeping : 0);
+}
 
 const CachedRaster* RasterCache::find(Fingerprint fingerprint) {
   if (!index_.contains(fingerprint.value()) && isHeld(fingerprint)) {
@@ -20,17 +30,25 @@ const CachedRaster* RasterCache::find(Fingerprint fingerprint) {
   const auto place = index_.find(fingerprint.value());
   if (place == index_.end()) return nullptr;
   entries_.splice(entries_.begin(), entries_, place->second);
-  entries_.front().lastFrame = frame_;
-  return &entries_.front().cached;
+  Entry& entry = entries_.front();
+  entry.lastFrame = frame_;
+  if (!entry.cached.raster) {
+    entry.cached.raster = std::make_shared<const Raster>(*entry.packed);
+    bytes_ += bytesOf(*entry.cached.raster);
+    grown_ = true;
+  }
+  return &entry.cached;
 }
 
-const CachedRaster& RasterCache::add(Fingerprint fingerprint, Raster raster) {
+const CachedRaster& RasterCache::add(Fingerprint fingerprint, Raster raster, bool shown) {
   bytes_ += bytesOf(raster);
   ++rastersMade_;
   grown_ = true;
-  entries_.push_front({{fingerprint, std::make_shared<const Raster>(std::move(raster))}, frame_});
-  index_[fingerprint.value()] = entries_.begin();
-  return entries_.front().cached;
+  const auto place =
+      entries_.insert(shown ? entries_.begin() : entries_.end(),
+                      {{fingerprint, std::make_shared<const Raster>(std::move(raster))}, shown ? frame_ : kNeverShown});
+  index_[fingerprint.value()] = place;
+  return place->cached;
 }
 
 RasterCache::Hold RasterCache::order(Fingerprint fingerprint, RasterWorker::Maker make) {
@@ -57,26 +75,64 @@ bool RasterCache::awaitOrders(RasterWorker::Clock::time_point deadline) {
 }
 
 void RasterCache::collectOrders() {
+  worker_.finishChores();
   for (auto& [fingerprint, raster] : worker_.collect()) {
-    if (!index_.contains(fingerprint.value())) add(fingerprint, std::move(raster));
+    if (!index_.contains(fingerprint.value())) add(fingerprint, std::move(raster), false);
   }
 }
 
 void RasterCache::endFrame() {
+  worker_.finishChores();
   if (std::exchange(grown_, false) && bytes_ > byteLimit_) trim();
+  if (packs_) packIdle();
   ++frame_;
+}
+
+void RasterCache::packIdle() {
+  for (auto entry = entries_.rbegin(); entry != entries_.rend() && entry->lastFrame < frame_ - kIdleFrames; ++entry) {
+    const std::shared_ptr<const Raster>& raster = entry->cached.raster;
+    // A raster that a frame or a stamp still shares would not be let go.
+    if (!raster || raster.use_count() > 1 || raster->pixels().size_bytes() < kWorthPacking) continue;
+    if (entry->packed) {
+      dropRaster(*entry);
+    } else if (!std::exchange(entry->packing, true)) {
+      worker_.spare([this, fingerprint = entry->cached.fingerprint, raster]() -> std::function<void()> {
+        try {
+          auto packed = std::make_shared<const PackedRaster>(raster->packed());
+          return [this, fingerprint, packed = std::move(packed)] { adoptPacked(fingerprint, packed); };
+        } catch (const std::bad_alloc&) {
+          return [] {};  // it stays whole
+        }
+      });
+    }
+  }
+}
+
+void RasterCache::adoptPacked(Fingerprint fingerprint, std::shared_ptr<const PackedRaster> packed) {
+  const auto place = index_.find(fingerprint.value());
+  if (place == index_.end()) return;
+  Entry& entry = *place->second;
+  entry.packing = false;
+  if (entry.packed) return;  // by an order of the same raster that was dropped and made again
+  entry.packed = std::move(packed);
+  bytes_ += entry.packed->pixels.size() + kBookkeeping;
+  if (entry.lastFrame < frame_ - kIdleFrames && entry.cached.raster.use_count() == 1) dropRaster(entry);
+}
+
+void RasterCache::dropRaster(Entry& entry) {
+  bytes_ -= bytesOf(*entry.cached.raster);
+  entry.cached.raster.reset();
 }
 
 void RasterCache::trim() {
   std::erase_if(holds_, [](const auto& hold) { return hold.second.expired(); });
   std::size_t allowed = byteLimit_;
   for (const auto& [fingerprint, hold] : holds_) {
-    if (const auto place = index_.find(fingerprint); place != index_.end())
-      allowed += bytesOf(*place->second->cached.raster);
+    if (const auto place = index_.find(fingerprint); place != index_.end()) allowed += sizeOf(*place->second);
   }
   for (auto entry = entries_.end(); bytes_ > allowed && (--entry)->lastFrame != frame_;) {
     if (isHeld(entry->cached.fingerprint)) continue;
-    bytes_ -= bytesOf(*entry->cached.raster);
+    bytes_ -= sizeOf(*entry);
     index_.erase(entry->cached.fingerprint.value());
     entry = entries_.erase(entry);
   }

@@ -1,6 +1,8 @@
 // Rasters by fingerprint, bounded in bytes; those that are held come on top of the bound. The least recently used go
 // first, and never one that the frame just drawn has used, so a scene larger than the bound is slow to change but is
-// not made anew on every frame.
+// not made anew on every frame. A cache that packs compresses, in the background, a large raster that has not been
+// used for a while or was ordered ahead and not used yet, and unpacks it when it is wanted again: most of what is
+// held waits in a hidden node or a later frame of a clip.
 #pragma once
 
 #include <list>
@@ -20,7 +22,7 @@ class RasterCache {
   // Keeps a raster in the cache for as long as a copy of it lives.
   using Hold = std::shared_ptr<const void>;
 
-  explicit RasterCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
+  explicit RasterCache(std::size_t byteLimit, bool packs = false) : byteLimit_(byteLimit), packs_(packs) {}
 
   // Calls `make` for the raster if it is not there.
   template <class Make>
@@ -41,17 +43,25 @@ class RasterCache {
 
  private:
   struct Entry {
-    CachedRaster cached;
+    CachedRaster cached;  // its raster is empty while it is packed
     long lastFrame;
+    std::shared_ptr<const PackedRaster> packed;
+    bool packing = false;
   };
 
+  static std::size_t sizeOf(const Entry& entry);
+
   const CachedRaster* find(Fingerprint fingerprint);
-  const CachedRaster& add(Fingerprint fingerprint, Raster raster);
+  const CachedRaster& add(Fingerprint fingerprint, Raster raster, bool shown = true);
   bool isHeld(Fingerprint fingerprint) const;
   void collectOrders();
   void trim();
+  void packIdle();
+  void adoptPacked(Fingerprint fingerprint, std::shared_ptr<const PackedRaster> packed);
+  void dropRaster(Entry& entry);
 
   std::size_t byteLimit_;
+  bool packs_;
   std::size_t bytes_ = 0;
   bool grown_ = false;  // in this frame
   long frame_ = 0;

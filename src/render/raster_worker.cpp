@@ -15,11 +15,31 @@ std::optional<Raster> attempt(const RasterWorker::Maker& make) {
 
 }  // namespace
 
-void RasterWorker::order(Fingerprint fingerprint, Maker make) {
+void RasterWorker::start() {
   if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+}
+
+void RasterWorker::order(Fingerprint fingerprint, Maker make) {
+  start();
   const std::lock_guard lock(mutex_);
   orders_.push_back({fingerprint, std::move(make)});
   changed_.notify_all();
+}
+
+void RasterWorker::spare(Chore chore) {
+  start();
+  const std::lock_guard lock(mutex_);
+  chores_.push_back(std::move(chore));
+  changed_.notify_all();
+}
+
+void RasterWorker::finishChores() {
+  std::vector<std::function<void()>> done;
+  {
+    const std::lock_guard lock(mutex_);
+    done = std::exchange(choresDone_, {});
+  }
+  for (const auto& then : done) then();
 }
 
 void RasterWorker::withdraw(Fingerprint fingerprint) {
@@ -41,7 +61,19 @@ bool RasterWorker::finishBy(Clock::time_point deadline) {
 
 void RasterWorker::work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return !orders_.empty(); }) && !stop.stop_requested()) {
+  while (changed_.wait(lock, stop, [this] { return !orders_.empty() || !chores_.empty(); }) && !stop.stop_requested()) {
+    if (!chores_.empty() && (orders_.empty() || std::exchange(choreIsDue_, false))) {
+      std::function<void()> then;
+      {
+        const Chore chore = std::move(chores_.front());
+        chores_.pop_front();
+        lock.unlock();
+        then = chore();
+      }  // so that what the chore held is let go before its owner hears of it
+      lock.lock();
+      choresDone_.push_back(std::move(then));
+      continue;
+    }
     const Order order = std::move(orders_.front());
     orders_.pop_front();
     inHand_ = order.fingerprint;
@@ -49,6 +81,7 @@ void RasterWorker::work(const std::stop_token& stop) {
     std::optional<Raster> raster = attempt(order.make);
     lock.lock();
     if (raster) made_.emplace_back(order.fingerprint, std::move(*raster));
+    choreIsDue_ = true;
     inHand_.reset();
     changed_.notify_all();
   }

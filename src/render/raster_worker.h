@@ -1,5 +1,5 @@
-// Makes rasters on a thread of its own, in the order asked for, so that a slow SVG file holds up no frame. All its
-// functions are for the one thread that owns it.
+// Makes rasters on a thread of its own, in the order asked for, so that a slow SVG file holds up no frame, and does
+// other chores there in between. All its functions are for the one thread that owns it.
 #pragma once
 
 #include <chrono>
@@ -18,14 +18,21 @@ class RasterWorker {
   using Clock = std::chrono::steady_clock;
   using Maker = std::function<Raster()>;
   using Made = std::pair<Fingerprint, Raster>;
+  // Runs on the worker's thread, and returns what the owner's thread is to do with the result.
+  using Chore = std::function<std::function<void()>()>;
 
   // `make` must own all that it uses. An order that throws is dropped: whoever needs the raster then makes it
   // anew, and meets the fault where it can be reported.
   void order(Fingerprint fingerprint, Maker make);
   // Cancels an order; if work on it has begun, waits for that to end instead.
   void withdraw(Fingerprint fingerprint);
+  // `chore` must own all that it uses, and not throw. Orders and chores take turns, and `finishBy` does not wait for
+  // a chore.
+  void spare(Chore chore);
   // Hands over what is finished.
   std::vector<Made> collect();
+  // Does what the finished chores left for this thread.
+  void finishChores();
   // Whether all orders were finished by `deadline`.
   bool finishBy(Clock::time_point deadline);
 
@@ -35,13 +42,17 @@ class RasterWorker {
     Maker make;
   };
 
+  void start();
   void work(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
   std::deque<Order> orders_;
   std::optional<Fingerprint> inHand_;
+  bool choreIsDue_ = false;
   std::vector<Made> made_;
+  std::deque<Chore> chores_;
+  std::vector<std::function<void()>> choresDone_;
   std::jthread thread_;  // started by the first order
 };
 

@@ -1,5 +1,7 @@
 #include "render/renderer.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <utility>
 
@@ -14,21 +16,36 @@ namespace {
 constexpr Colour kBackdrop{0x000000};
 constexpr std::chrono::milliseconds kWarmingPerTick{4};
 
-// The caches are bounded in frames' worth of bytes: 8 and 16 MB at the size of the stage. The masters that are held for
-// the nodes of the tree come on top of that.
+// The caches are bounded in frames' worth of bytes, a frame larger than the stage counting as one of its size: 8 and
+// 16 MB at most. The masters that are held for the nodes of the tree come on top of that, packed while not shown.
 constexpr std::size_t kFramesOfMasters = 2;
 constexpr std::size_t kFramesOfVariants = 4;
+
+std::size_t boundedFrameBytes(const Raster& frame) {
+  constexpr std::size_t kStageFrameBytes = 1280 * 768 * sizeof(std::uint32_t);
+  return std::min(frame.pixels().size_bytes(), kStageFrameBytes);
+}
+
+// Rasters are large and come and go. By default glibc raises the size from which it maps a block of its own as freed
+// blocks grow, and keeps freed rasters in its heaps, where they add up; a fixed size gives each back when it is freed.
+void mapEachRaster() {
+  static const bool once = [] {
+    constexpr int kMapFrom = 256 * 1024;
+    return mallopt(M_MMAP_THRESHOLD, kMapFrom) == 1;
+  }();
+  (void)once;
+}
 
 }  // namespace
 
 struct Renderer::Parts {
-  Parts(int width, int height) : frame(PixelBox{0, 0, std::max(width, 1), std::max(height, 1)}) {}
+  Parts(int width, int height) : frame((mapEachRaster(), PixelBox{0, 0, std::max(width, 1), std::max(height, 1)})) {}
 
   Raster frame;
   Point scale{frame.box().width / kStageBox.width, frame.box().height / kStageBox.height};
   Matrix stageToFrame = Matrix::placing({}, 0, scale.x, scale.y);
-  RasterCache masters{kFramesOfMasters * frame.pixels().size_bytes()};
-  RasterCache variants{kFramesOfVariants * frame.pixels().size_bytes()};
+  RasterCache masters{kFramesOfMasters * boundedFrameBytes(frame), true};
+  RasterCache variants{kFramesOfVariants * boundedFrameBytes(frame)};
   MarkStamper marks{scale, masters, variants};
   Flattener flattener{scale, marks, variants};
   Warmer warmer{marks};

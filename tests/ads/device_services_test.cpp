@@ -103,7 +103,12 @@ TEST_F(DeviceServicesTest, PushAsksWhileBusyAndThenOpensOnlySoundLinks) {
     device().push().notification.emit({{}, Kind::Selected, payload});
   }
   EXPECT_EQ(device().links().opened, Names{"market://a"});
-  EXPECT_THAT(logged, testing::HasSubstr(R"(a notification was selected: {"market_url":"market://a"})"));
+  EXPECT_THAT(logged, testing::HasSubstr(
+                          R"(a notification was selected while the game was active: {"market_url":"market://a"})"));
+  stage().setActive(false);
+  device().push().notification.emit({{}, Kind::Action, "{}", true});
+  EXPECT_THAT(logged, testing::HasSubstr(
+                          "a notification was acted on while the game was in the background, and started it: {}"));
 }
 
 TEST_F(DeviceServicesTest, PushKeepsTheShellBusyOnlyWhileTheDeviceAsksAndRegistersOnlyWhenAllowed) {

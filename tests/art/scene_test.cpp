@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "content/asset_directory.h"
 #include "support/stage_fixture.h"
 
@@ -58,6 +60,22 @@ TEST_F(SceneTest, ABowlFillsBeatByBeatAndKeepsWhatWentInUntilItIsBlended) {
     EXPECT_EQ(count(bowl, prop) > 0, seen) << prop << " on frame " << frame;
     EXPECT_EQ(bowl.bounds(), box) << "the drop target changed on frame " << frame;
   }
+}
+
+TEST_F(SceneTest, ABowlOfBitsShowsAFewLargeOnesAndAHeapOfGrainsDoesNot) {
+  const auto large = [](const Clip& clip, const std::string& prop) {
+    return std::ranges::count_if(clip.drawing(), [&prop](const Mark& mark) {
+      const auto* sprite = std::get_if<Sprite>(&mark.what);
+      return sprite && sprite->prop->name == prop && std::hypot(mark.transform.a, mark.transform.b) > 1.2;
+    });
+  };
+  EXPECT_EQ(large(build("picture: carrot.container"), "carrot-bit"), 3);
+  EXPECT_EQ(large(build("picture: {prop: small-plate, holds: [bean-broth, kidney-beans]}"), "kidney-beans-bit"), 3);
+  EXPECT_EQ(large(build("picture: rice.container"), "rice-bit"), 0);
+  Clip& station = build("{vessel: prep-bowl, beats: [{to: 20, pour: carrot}]}");
+  station.gotoAndStop(20);
+  EXPECT_GT(count(station, "carrot-bit"), 3);
+  EXPECT_EQ(large(station, "carrot-bit"), 0);
 }
 
 TEST_F(SceneTest, AStationsPictureDependsOnItsFrameAlone) {

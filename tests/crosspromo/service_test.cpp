@@ -70,6 +70,22 @@ TEST_F(PromoTest, WithoutTheNativeExtensionTheClientSaysSoAndStillAuthenticates)
   EXPECT_EQ(sent("getAuth/index").size(), 1);
 }
 
+TEST_F(PromoTest, EachAuthenticationNotesWhetherTheDeviceIsKnownButNeverItsIdentifier) {
+  TableExtensions native;
+  native.answers = {{"isSupported()", "true"}, {"deviceUniqueId(vendor)", "secret-id"}};
+  device().platform().extensions = &native;
+  connect();
+  exchange(180);
+  promo().hndNewWork();
+  exchange(2);
+  EXPECT_EQ(sent("getAuth/index").size(), 2);
+  std::size_t notes = 0;
+  for (std::size_t at = 0; (at = logged.find("with the device's identifier masked", at)) != logged.npos; ++at) ++notes;
+  EXPECT_EQ(notes, 2);
+  EXPECT_THAT(logged, Not(HasSubstr("secret-id")));
+  run.reset();  // before `native`
+}
+
 TEST_F(PromoTest, AllTenRequestsCarryTheirFieldsInOrder) {
   const std::string deviceId = "device_id=my%20id%261", lists = "key=ownkey&installed_games=ownkey&age=PG";
   connect();

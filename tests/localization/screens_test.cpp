@@ -51,6 +51,29 @@ TEST_F(LanguagesTest, TheStartPageAndTheDialogsAreReadableInEveryLanguage) {
   }
 }
 
+// A shopping level's NEXT, a cutting level's TRY AGAIN, and SHOW, TAP, MORE GAMES and PLAY AGAIN of a
+// decorate-and-eat level, which all stand in the tree from the level's start.
+TEST_F(LanguagesTest, TheLevelsWordsAreReadableInEveryLanguage) {
+  struct Part {
+    int recipe;
+    int level;
+    const char* path;
+  };
+  const Part kParts[] = {{20, 1, "bgClip.nextbt"},  {1, 2, "bgClip.try_mc"},   {1, 6, "bgClip.done_bt"},
+                         {1, 6, "bgClip.hint_ani"}, {1, 6, "bgClip.more_btn"}, {1, 6, "bgClip.again_btn"}};
+  launch();
+  for (const LocLanguage& language : kLanguages) {
+    SCOPED_TRACE(language.iconLabel);
+    pick(language.iconLabel);
+    for (const Part& part : kParts) {
+      open(part.recipe, part.level);
+      tick();
+      EXPECT_EQ(expectReadable(node(part.path)), 1) << part.path;
+    }
+    launch();
+  }
+}
+
 TEST_F(LanguagesTest, APickRewritesTheStartPageButNotTheDialogs) {
   launch();
   pick("de");

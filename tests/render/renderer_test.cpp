@@ -6,6 +6,7 @@
 
 #include "content/prop_library.h"
 #include "content/value.h"
+#include "support/child_process.h"
 #include "support/scratch_directory.h"
 #include "support/stage_fixture.h"
 
@@ -284,6 +285,29 @@ TEST_F(RendererTest, WhatWasWarmedIsKeptUnderPressureUntilItsNodeGoes) {
   crowdTheCache();
   node.setDrawing(picture);
   EXPECT_EQ(mastersMadeToShow(node), 1);
+}
+
+TEST_F(RendererTest, AWarmedPictureThatWaitsHiddenIsPackedAndShowsAsBefore) {
+  Node& waiting = root.make("waiting");
+  waiting.setDrawing({{Sprite{jar}}});
+  waiting.setScale(6);  // its master is large enough to be worth packing
+  waiting.moveTo({640, 384});
+  waiting.visible = false;
+  renderer.warm(root);
+  ASSERT_TRUE(renderer.awaitWarming(std::chrono::steady_clock::time_point::max()));
+  renderer.draw(root);
+  const Renderer::Statistics whole = renderer.statistics();
+
+  ASSERT_TRUE(eventually([&] {
+    renderer.draw(root);
+    return renderer.statistics().cachedBytes < whole.cachedBytes / 2;
+  }));
+  waiting.visible = true;
+  renderer.draw(root);
+  EXPECT_EQ(renderer.statistics().mastersMade, whole.mastersMade);
+  Renderer fresh;
+  fresh.draw(root);
+  EXPECT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels()));
 }
 
 TEST_F(RendererTest, TheCachesStayBoundedThroughAHugeZoom) {

@@ -36,7 +36,7 @@ void TimedGame::tick() {
   game().checkSomeContent();
   const bool changed = renderer_.draw(stage().root());
   const Milliseconds taken = Clock::now() - began + std::exchange(owed_, {});
-  const bool swapped = std::exchange(shown_, whereabouts()) != whereabouts();
+  const bool swapped = this->swapped();
   if (swapped || changed || taken > kTick) (swapped ? swaps_ : frames_).add(taken.count());
 
   const Clock::time_point nextTick = std::max(began + kTick, Clock::now());
@@ -44,6 +44,14 @@ void TimedGame::tick() {
   owed_ = std::max(Clock::now() - nextTick, Clock::duration{});
   renderer_.awaitWarming(nextTick);
   recorder().takeEvents();
+}
+
+bool TimedGame::swapped() {
+  const Node* popup = find("popups.curPopUp");
+  const Node* element = popup && !popup->children().empty() ? popup->children().front().get() : nullptr;
+  const bool popupSwapped = element && element != popupShown_.get();
+  popupShown_ = element;
+  return std::exchange(shown_, whereabouts()) != whereabouts() || popupSwapped;
 }
 
 void TimedGame::press(Point point) {

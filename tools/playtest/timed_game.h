@@ -45,10 +45,13 @@ class TimedGame : public HeadlessGame {
 
  private:
   void chargeToNextFrame(const Action& input);
+  // Whether the level, the screen or the consent popup is another than on the frame before.
+  bool swapped();
 
   Renderer renderer_;
   Whereabouts shown_;
-  Clock::duration owed_{};  // by the next frame: the time of input, and of warming that ran into its tick
+  Ref<const Node> popupShown_;  // its first element
+  Clock::duration owed_{};      // by the next frame: the time of input, and of warming that ran into its tick
   Histogram frames_;
   Histogram swaps_;
 };

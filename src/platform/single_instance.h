@@ -9,6 +9,10 @@
 
 namespace saporia {
 
+// What a misuse is told: the object is asked for before its `init`, or made other than by it.
+inline constexpr const char* kCallInitFirst = "Call init method first";
+inline constexpr const char* kInstantiateWithInit = "Instantiate with init() first";
+
 class SingleInstanceError : public std::logic_error {
  public:
   using std::logic_error::logic_error;
@@ -22,7 +26,7 @@ template <class T>
 class InitKey {
  public:
   InitKey() = default;
-  void check(const char* refusal = "Instantiate with init() first") const {
+  void check(const char* refusal = kInstantiateWithInit) const {
     if (!valid_) throw SingleInstanceError(refusal);
   }
 
@@ -43,7 +47,7 @@ class SingleInstance {
     return *value_;
   }
   T& instance() {
-    if (!value_) throw SingleInstanceError("Call init method first");
+    if (!value_) throw SingleInstanceError(kCallInitFirst);
     return *value_;
   }
   // Forgets the object, so that the next `init` makes a new one.

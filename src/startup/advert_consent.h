@@ -3,14 +3,12 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/single_instance.h"
 #include "privacy/global_values.h"
 
 namespace saporia {
 
 class BootUp;
-
-// What the start-up controller says when it is asked for something that its set-up makes.
-inline constexpr const char* kCallInitFirst = "Call init method first";
 
 // Whether any of the three child flags is set.
 bool isChild(const GlobalValues& values);

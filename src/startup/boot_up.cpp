@@ -28,7 +28,7 @@ void BootUp::init(ShellServices& shell) {
 }
 
 void BootUp::addConfigBtn(Node& host) {
-  if (!privacy_) throw std::logic_error(kCallInitFirst);
+  if (!privacy_) throw SingleInstanceError(kCallInitFirst);
   host.make<BtnConfig>(*privacy_, props_);
 }
 

@@ -68,6 +68,16 @@ const Ingredient& Pantry::ingredient(const Value& name) const {
   name.fail("unknown ingredient '" + name.text() + "'");
 }
 
+const Ingredient* Pantry::foodIn(const Value& picture) const {
+  if (picture.isMap()) {
+    const std::vector<Value> held = picture["holds"].items();
+    return held.empty() ? nullptr : foodIn(held.front());
+  }
+  if (!picture.isScalar()) return nullptr;
+  const std::string& text = picture.text();
+  return findIngredient(std::string_view(text).substr(0, text.find('.')));
+}
+
 Drawing Pantry::draw(const Value& picture, Layers layers) const {
   if (picture.isScalar()) return drawNamed(picture, layers);
   if (picture.isMap()) return drawPart(picture, layers);

@@ -79,25 +79,31 @@ void readLists(const Node& node, ListReader& reader, bool pressed) {
 }  // namespace
 
 bool leadsToTheGame(const ShownPopup& shown, const PopupTable& popups, bool namesTheGame) {
-  // What a press can start, and what that may bring within reach, until nothing more is added.
+  // What a press can start, and what that may bring within reach, until nothing more is added. An element whose
+  // properties a list sets may move, show or hide, and so uncover what lies under it.
   ListReader reader;
   Names pressed;
   for (const auto& [name, element] : shown.elements) {
     readLists(*element, reader, false);
     if (shown.canBePressed(*element)) pressed.insert(name);
   }
-  for (Names read; read.size() < pressed.size();) {
-    for (const std::string& name : Names(pressed)) {
-      if (!read.insert(name).second) continue;
-      readLists(*shown.elements.find(name)->second, reader, true);
-    }
+  const auto bringWithinReach = [&] {
     for (const std::string& name : reader.touched) {
-      if (name == "this") {
-        for (const auto& entry : shown.elements) pressed.insert(entry.first);
-      } else if (shown.elements.contains(name)) {
-        pressed.insert(name);
+      const auto touched = shown.elements.find(name);
+      for (const auto& [other, element] : shown.elements) {
+        if (name == "this" || (touched != shown.elements.end() &&
+                               (element == touched->second || element->bounds().overlaps(touched->second->bounds())))) {
+          pressed.insert(other);
+        }
       }
     }
+  };
+  bringWithinReach();
+  for (Names read; read.size() < pressed.size();) {
+    for (const std::string& name : Names(pressed)) {
+      if (read.insert(name).second) readLists(*shown.elements.find(name)->second, reader, true);
+    }
+    bringWithinReach();
   }
   if (pressed.empty()) return false;
 

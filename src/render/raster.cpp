@@ -1,6 +1,6 @@
 #include "render/raster.h"
 
-#include <zlib.h>
+#include <lz4.h>
 
 #include <stdexcept>
 
@@ -26,25 +26,23 @@ Raster::Raster(const Bitmap& bitmap) : Raster(PixelBox{0, 0, bitmap.width, bitma
   }
 }
 
+// LZ4 unpacks a frame's worth in a few milliseconds, where zlib would take several times as long.
 Raster::Raster(const PackedRaster& packed) : Raster(packed.box) {
-  uLongf size = pixels().size_bytes();
-  if (uncompress(reinterpret_cast<Bytef*>(pixels_.data()), &size, reinterpret_cast<const Bytef*>(packed.pixels.data()),
-                 packed.pixels.size()) != Z_OK ||
-      size != pixels().size_bytes()) {
+  const auto size = static_cast<int>(pixels().size_bytes());
+  if (LZ4_decompress_safe(packed.pixels.data(), reinterpret_cast<char*>(pixels_.data()),
+                          static_cast<int>(packed.pixels.size()), size) != size) {
     throw std::logic_error("a packed raster is damaged");
   }
   opaque_ = packed.opaque;
 }
 
 PackedRaster Raster::packed() const {
-  PackedRaster packed{box_, opaque_, std::string(compressBound(pixels().size_bytes()), '\0')};
-  uLongf size = packed.pixels.size();
-  constexpr int kFastest = 1;  // and already small: the pictures are drawings
-  if (compress2(reinterpret_cast<Bytef*>(packed.pixels.data()), &size, reinterpret_cast<const Bytef*>(pixels_.data()),
-                pixels().size_bytes(), kFastest) != Z_OK) {
-    throw std::bad_alloc();
-  }
-  packed.pixels.resize(size);
+  const auto size = static_cast<int>(pixels().size_bytes());
+  PackedRaster packed{box_, opaque_, std::string(LZ4_compressBound(size), '\0')};
+  const int packedSize = LZ4_compress_default(reinterpret_cast<const char*>(pixels_.data()), packed.pixels.data(), size,
+                                              static_cast<int>(packed.pixels.size()));
+  if (packedSize <= 0) throw std::bad_alloc();
+  packed.pixels.resize(packedSize);
   packed.pixels.shrink_to_fit();
   return packed;
 }

@@ -7,7 +7,7 @@ namespace saporia {
 namespace {
 
 constexpr std::size_t kBookkeeping = 1024;  // ours, cairo's and pixman's
-// Smaller rasters are cheap to keep; larger ones take a few milliseconds a megabyte to unpack.
+// Smaller rasters are cheap to keep as they are; a larger one takes about a millisecond to unpack.
 constexpr std::size_t kWorthPacking = 256 * 1024;
 constexpr long kIdleFrames = 90;
 // What was ordered ahead waits as the least recently used until it is first shown.

@@ -19,6 +19,10 @@ TEST_F(PopupTest, APopupStaysUpOnlyIfSomethingThatCanBePressedLeadsToTheGame) {
               "[btn_a.visible=true;];' }"),
        true},
       {single(panel + ", btn_b:{ onPress:'btn_a.x=0;' }, btn_a:{ x:'900', onPress:'goto=game;' }"), true},
+      {single(button + ", pic_cover:{ defPic:'BmpBgHoney', x:'-200', y:'-200', width:'400', height:'400' }, btn_b:{ "
+                       "x:'300', onPress:'pic_cover.visible=false;' }"),
+       true},
+      {single("btn_a:{ alpha:'0', onPress:'goto=game;' }, ctrl_a:{ onEf:'if (int_late==1) [btn_a.alpha=1;];' }"), true},
       {single("btn_a:{ onPress:'btn_a.onPress=cmd_goto=game;' }"), true},
       {single("btn_a:{ onPress:'btn_a.onPress=str_seen;' }, ctrl_b:{ onStart:'if (1==2) [goto=game;];' }"), true},
       {"popup_group:{ a:{ btn_a:{ onPress:'goto=b;' } }, b:{ txt_b:{ text:'<a onPress=[goto=c;]>on</a>' } },"

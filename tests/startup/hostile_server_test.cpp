@@ -33,9 +33,11 @@ class HostileServerTest : public StartUpTest {
 };
 
 TEST_F(HostileServerTest, NoAnswerHoldsTheStart) {
-  std::string manyCommands = "onStart:'";
-  for (int command = 0; command < 1'000'000; ++command) manyCommands += "int_a=1; ";
-  manyCommands += "'";
+  const auto commands = [](int count, const std::string& command) {
+    std::string script = "onStart:'";
+    for (int made = 0; made < count; ++made) script += command;
+    return script + "'";
+  };
   const std::pair<SampleServer::Answer, std::string> kAnswers[] = {
       {{"popup_group:{ self:{ btn_a:{ text:'Again', onPress:'goto=self;' } } }"}, "the popup 'self' has no way out"},
       {{"popup_group:{ ring1:{ btn_a:{ onPress:'goto=ring2;' } }, ring2:{ btn_a:{ onPress:'goto=ring3;' } },"
@@ -46,7 +48,8 @@ TEST_F(HostileServerTest, NoAnswerHoldsTheStart) {
       {{"popup_group:{ hidden:{ btn_a:{ x:'900', onPress:'goto=game;' }, btn_b:{ onPress:'goto=game;' },"
         " pic_cover:{ defPic:'BmpBgHoney', x:'-300', y:'-200', width:'600', height:'400' } } }"},
        "the popup 'hidden' has no way out"},
-      {{manyCommands}, "no popup script: the request failed"},
+      {{commands(1'000'000, "int_a=1; ")}, "no popup script: the request failed"},
+      {{commands(60'000, "a=1;")}, "the script does not come to an end"},
       {{std::string(10 << 20, 'x')}, "no popup script: the request failed"},
       {{.body = "popup_group:{ a:{ btn_a:{ onPress:'goto=game;' } } }", .endless = true},
        "no popup script came in 150 ticks"},

@@ -67,6 +67,11 @@ class ChildProcess {
     if (!status_) kill(id_, SIGTERM);
     return wait();
   }
+  // Ends it at once, as a crash or the system would, and waits.
+  void killNow() {
+    if (!status_) kill(id_, SIGKILL);
+    wait();
+  }
 
  private:
   TemporaryDirectory directory_;

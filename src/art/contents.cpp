@@ -81,6 +81,19 @@ void paintMound(Drawing& drawing, const Prop& prop, const Portion& portion, cons
           portion.alpha);
 }
 
+// The mark that tells a liquid or a paste from others of its colour, such as a whisked egg's foam, lying across the
+// middle of its surface and growing with it as it goes in.
+void markSurface(Drawing& drawing, const Portion& portion, const Ellipse& area, double rise) {
+  constexpr double kWidth = 1.5;  // of the surface's radius
+  if (!portion.picture) return;
+  const Rect box = boundsOf(*portion.picture);
+  const double size = std::sqrt(portion.share);
+  const double scale = area.radius.x * size * kWidth / box.width;
+  const Point at = area.centre - Point{0, rise * size * 0.55};
+  append(drawing, *portion.picture, Matrix::placing(at, 0, scale, scale) * Matrix::placing(box.centre() * -1),
+         portion.alpha);
+}
+
 void flush(Drawing& drawing, std::vector<LooseBit>& bits) {
   std::ranges::stable_sort(bits, {}, &LooseBit::depth);
   for (const LooseBit& bit : bits) append(drawing, *bit.picture, Matrix::placing(bit.at, bit.rotation), bit.alpha);
@@ -144,7 +157,9 @@ Ellipse Cavity::surface(double level) const {
 Portion portionOf(const Pantry& pantry, const Ingredient& ingredient, int seed) {
   Portion portion{ingredient.name, ingredient.texture, ingredient.colour};
   portion.seed = seed;
-  if (portion.texture == Texture::Bits || portion.texture == Texture::Piece) {
+  if ((portion.texture == Texture::Liquid || portion.texture == Texture::Paste) && ingredient.forms["surface"]) {
+    portion.picture = std::make_shared<const Drawing>(pantry.draw(ingredient, "surface", kAllLayers & ~kShadowLayer));
+  } else if (portion.texture == Texture::Bits || portion.texture == Texture::Piece) {
     Drawing picture =
         pantry.draw(ingredient, portion.texture == Texture::Bits ? "bit" : "piece", kAllLayers & ~kShadowLayer);
     if (picture.empty()) ingredient.forms.fail("this texture needs a picture of a bit or a piece");
@@ -178,12 +193,14 @@ void paintPortions(Drawing& drawing, const Pantry& pantry, const std::vector<Por
       scatterBits(bits, portion, area, strewn ? rise * 0.6 : rise);
     } else if (portion.texture == Texture::Liquid) {
       paintMound(drawing, pantry.prop(portion.reach < 0.9 ? "puddle" : "pool"), portion, area, 0);
+      markSurface(drawing, portion, area, 0);
     } else if (portion.texture == Texture::Piece) {
       append(drawing, portion.share < 1 ? leftPart(*portion.picture, portion.share) : *portion.picture,
              Matrix::placing(area.centre - Point{0, portion.raised}), portion.alpha);
     } else {
       paintMound(drawing, pantry.prop(portion.texture == Texture::Paste ? "paste-mound" : "powder-heap"), portion, area,
                  rise);
+      if (portion.texture == Texture::Paste) markSurface(drawing, portion, area, rise);
     }
   }
   flush(drawing, bits);

@@ -31,7 +31,7 @@ struct Portion {
   std::string name;
   Texture texture = Texture::Bits;
   Colour colour;
-  std::shared_ptr<const Drawing> picture;  // one bit, or the piece
+  std::shared_ptr<const Drawing> picture;  // one bit, the piece, or the mark on a liquid's or paste's surface
   Point spot;                              // its centre on the surface, in units of the surface's radii
   double reach = 1;                        // its radius, in the same units
   double density = 1;                      // of bits: 1 covers the portion's area

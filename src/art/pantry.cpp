@@ -47,7 +47,8 @@ Pantry::Pantry(const std::string& assetDirectory)
       pictures_(loadEntries(assetDirectory + "/pictures")),
       prefabs_(loadEntries(assetDirectory + "/prefabs")) {
   for (const auto& [name, entry] : loadEntries(assetDirectory + "/ingredients")) {
-    entry.only({"colour", "texture", "bought", "whole", "peeled", "face", "slice", "bit", "piece", "container"});
+    entry.only(
+        {"colour", "texture", "bought", "whole", "peeled", "face", "slice", "bit", "piece", "surface", "container"});
     const auto texture = entry["texture"].choice<Texture>({"bits", "liquid", "powder", "paste", "piece"});
     ingredients_.emplace(name, Ingredient{name, entry["colour"].colour(), texture, entry});
   }
@@ -66,6 +67,16 @@ const Ingredient* Pantry::findIngredient(std::string_view name) const {
 const Ingredient& Pantry::ingredient(const Value& name) const {
   if (const Ingredient* found = findIngredient(name.text())) return *found;
   name.fail("unknown ingredient '" + name.text() + "'");
+}
+
+const Ingredient* Pantry::foodIn(const Value& picture) const {
+  if (picture.isMap()) {
+    const std::vector<Value> held = picture["holds"].items();
+    return held.empty() ? nullptr : foodIn(held.front());
+  }
+  if (!picture.isScalar()) return nullptr;
+  const std::string& text = picture.text();
+  return findIngredient(std::string_view(text).substr(0, text.find('.')));
 }
 
 Drawing Pantry::draw(const Value& picture, Layers layers) const {

@@ -14,7 +14,7 @@ struct Ingredient {
   std::string name;
   Colour colour;
   Texture texture = Texture::Bits;
-  Value forms;  // its entry: bought, whole, face, slice, bit, piece, container
+  Value forms;  // its entry: bought, whole, face, slice, bit, piece, surface, container
 };
 
 class Pantry {
@@ -28,6 +28,9 @@ class Pantry {
   const std::map<std::string, Ingredient, std::less<>>& ingredients() const { return ingredients_; }
   const Ingredient* findIngredient(std::string_view name) const;
   const Ingredient& ingredient(const Value& name) const;
+  // The ingredient that a picture shows or holds: `oil`, `oil.container` or `{prop: jug, holds: [milk, ...]}`, the
+  // first if it holds several; none for any other picture.
+  const Ingredient* foodIn(const Value& picture) const;
 
   const std::map<std::string, Value, std::less<>>& pictures() const { return pictures_; }
   const std::map<std::string, Value, std::less<>>& prefabs() const { return prefabs_; }

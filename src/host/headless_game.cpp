@@ -6,7 +6,7 @@ namespace saporia {
 
 HeadlessGame::HeadlessGame(const HeadlessSetup& setup)
     : log_(setup.logSink),
-      device_(setup.settings, setup.dataDirectory, MotionSource::Sensor, log_, recorder_, recorder_),
+      device_(setup.settings, setup.dataDirectory, setup.motion, log_, recorder_, recorder_),
       game_(device_.platform(), setup.assets, setup.seed) {}
 
 void HeadlessGame::start() {

@@ -15,6 +15,7 @@ struct HeadlessSetup {
   std::shared_ptr<const Assets> assets;
   std::uint64_t seed = 1;
   Log::Sink logSink;
+  MotionSource motion = MotionSource::Sensor;  // how the device is tilted and shaken
 };
 
 class HeadlessGame {

@@ -38,7 +38,7 @@ HintOverlay::HintOverlay(Stage& stage, std::string name, const Pantry& pantry)
   input = Input::Ignore;
 }
 
-void HintOverlay::show(int page, Gesture gesture, const Node* held) {
+void HintOverlay::show(int page, Gesture gesture, const Node* held, std::optional<Colour> stream) {
   const std::string card = kCards[static_cast<int>(gesture)];
   const bool byDragging =
       (gesture == Gesture::Tilt || gesture == Gesture::Shake) && stage().motionSource() == MotionSource::Pointer;
@@ -46,6 +46,7 @@ void HintOverlay::show(int page, Gesture gesture, const Node* held) {
   Clip& pointer = scene_.addPrefab(*this, "pl", "hint-" + card + (byDragging ? "-by-dragging" : ""));
   pointer.make(card);  // names the gesture that the card shows
   if (Node* slot = pointer.find("held"); slot && held) showInHand(*slot, *held);
+  if (Node* poured = pointer.find("stream"); poured && stream) poured->setDrawing(tinted(poured->drawing(), *stream));
   pointer.gotoAndPlay(2);
   gotoAndStop(page);
   visible = true;

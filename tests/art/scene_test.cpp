@@ -121,5 +121,24 @@ TEST_F(SceneTest, AMistakeIsRefusedWithItsFileAndLine) {
   }
 }
 
+TEST_F(SceneTest, ALiquidOrPasteShowsItsSurfaceMarkGrowingAsItGoesIn) {
+  const auto markWidth = [](const Clip& clip, const std::string& prop) {
+    for (const Mark& mark : clip.drawing()) {
+      const auto* sprite = std::get_if<Sprite>(&mark.what);
+      if (sprite && sprite->prop->name == prop) return std::hypot(mark.transform.a, mark.transform.b);
+    }
+    return 0.0;
+  };
+  EXPECT_GT(markWidth(build("picture: whisked-egg.container"), "surface-foam"), 0);
+  EXPECT_GT(markWidth(build("picture: {prop: small-plate, holds: [masa, salt]}"), "surface-kneaded"), 0);
+  EXPECT_EQ(markWidth(build("picture: milk.container"), "surface-foam"), 0);
+  Clip& station = build("{vessel: prep-bowl, beats: [{to: 20, pour: whisked-egg}]}");
+  station.gotoAndStop(8);
+  const double early = markWidth(station, "surface-foam");
+  station.gotoAndStop(20);
+  EXPECT_GT(early, 0);
+  EXPECT_GT(markWidth(station, "surface-foam"), early);
+}
+
 }  // namespace
 }  // namespace saporia

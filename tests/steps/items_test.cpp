@@ -114,6 +114,23 @@ TEST_F(StepTest, TheCardShowsTheItemThatIsTiltedOrShaken) {
   EXPECT_EQ(held(), own("item1"));
 }
 
+TEST_F(StepTest, TheDraggedCardPoursTheColourOfTheFoodInHand) {
+  motion = MotionSource::Pointer;
+  const auto stream = [&] { return spritesOf(clip("dis_screen.pl.stream").drawing()); };
+  const auto colourOf = [&](const std::string& food) {
+    return host().game().assets().pantry.ingredient(Value::parse(food, "the test")).colour;
+  };
+  open(1, 3);
+  bring("item1");
+  ASSERT_TRUE(showing("dis_screen"));
+  EXPECT_THAT(stream(), testing::ElementsAre(testing::Pair("hint-stream", colourOf("oil"))));
+
+  open(1, 5);
+  bring("item1");
+  ASSERT_TRUE(showing("dis_screen"));
+  EXPECT_THAT(stream(), testing::ElementsAre(testing::Pair("hint-stream", colourOf("ketchup"))));
+}
+
 TEST_F(StepTest, EachShakeTakesTheStationToItsNextStop) {
   open(1, 3);
   bring("item1");

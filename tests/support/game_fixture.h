@@ -27,7 +27,8 @@ class GameTest : public testing::Test {
   HeadlessGame& host() {
     if (!host_) {
       host_.emplace(HeadlessSetup{settings, dataDirectory.path(), std::make_shared<Assets>(findAssetDirectory()), seed,
-                                  [this](Log::Severity, const std::string& line) { logLines.push_back(line); }});
+                                  [this](Log::Severity, const std::string& line) { logLines.push_back(line); },
+                                  motion});
     }
     return *host_;
   }
@@ -87,6 +88,7 @@ class GameTest : public testing::Test {
 
   Settings settings;
   std::uint64_t seed = 1;
+  MotionSource motion = MotionSource::Sensor;
   ScratchDirectory dataDirectory;
   std::vector<std::string> logLines;
   int expectedErrors = 0;

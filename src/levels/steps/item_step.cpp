@@ -22,6 +22,11 @@ void hidePieceAt(const Clip& group, Point point) {
   if (under != pieces.rend()) (*under)->visible = false;
 }
 
+std::optional<Colour> streamOf(const Ingredient* food) {
+  if (!food) return std::nullopt;
+  return food->colour;
+}
+
 // Where a release counts: over the first of `targets` that overlaps the carried clip and meets the needs.
 struct DropRule {
   DropRule(StepReader& reader, const Value& step) : targets(reader.clips(step["target"])) {
@@ -111,7 +116,7 @@ Trip::Trip(StepReader& reader, const Value& step, const Value& itemName)
       station_(step["station"].text() == "target" ? nullptr : reader.optionalClip(step["station"])),
       restAt_(step[drop_ == Drop::Shake ? "shake-at" : "tilt-at"].point()),
       returnFrom_(step["return-from"].point()),
-      tilt_{step["turn"].number(), step["undoable"].flag()},
+      tilt_{step["turn"].number(), step["undoable"].flag(), streamOf(reader.foodOf(itemName))},
       raises_(step["raises"].flag(false)),
       coversHand_(step["covers-hand"].flag(false)),
       inPieces_(step["pieces"].flag(false)),

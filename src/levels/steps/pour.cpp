@@ -27,7 +27,7 @@ void Pour::tilt(Clip& item, Clip& station, TiltStyle style, Action poured) {
   if (stage.motionSource() == MotionSource::None) return complete();
 
   active_ = true;
-  worktop_.showHint(kTiltPage, Gesture::Tilt, &item);
+  worktop_.showHint(kTiltPage, Gesture::Tilt, &item, style.stream);
   stage.accelerated.connect(listening_, "tilt", [this, &item, style, complete](const Acceleration& reading) {
     if (!accVar_ && reading.x > kTiltFrom && reading.x < kTiltTo) {
       accVar_ = true;
@@ -37,7 +37,7 @@ void Pour::tilt(Clip& item, Clip& station, TiltStyle style, Action poured) {
       accVar_ = false;
       item.raise();
       listening_.tween(item, 1, {.rotation = 0});
-      worktop_.showHint(kTiltPage, Gesture::Tilt, &item);
+      worktop_.showHint(kTiltPage, Gesture::Tilt, &item, style.stream);
     }
   });
 }

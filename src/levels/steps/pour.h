@@ -8,8 +8,9 @@ namespace saporia {
 class Worktop;
 
 struct TiltStyle {
-  double seconds = 0.5;   // of the turn
-  bool undoable = false;  // tilting back during the turn takes it back
+  double seconds = 0.5;          // of the turn
+  bool undoable = false;         // tilting back during the turn takes it back
+  std::optional<Colour> stream;  // of what runs out of it, for the card; the card's own if none
 };
 
 class Pour {

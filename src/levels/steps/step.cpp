@@ -143,6 +143,17 @@ Clip& StepReader::clip(const Value& name) {
   return found;
 }
 
+const Ingredient* StepReader::foodOf(const Value& name) const {
+  Value node;
+  std::string_view path = name.text();
+  for (bool top = true; !path.empty(); top = false) {
+    const std::size_t dot = path.find('.');
+    node = (top ? scene_ : node["children"])[path.substr(0, dot)];
+    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+  }
+  return node["item"] ? worktop.level.assets().pantry.foodIn(node["item"]) : nullptr;
+}
+
 std::vector<Clip*> StepReader::clips(const Value& names) {
   std::vector<Clip*> all;
   if (isNone(names)) return all;

@@ -33,8 +33,10 @@ struct Spot {
 
 class StepReader {
  public:
-  // `defaults` holds, under each verb, what its steps may leave out, and under `picks` the kinds of pick.
-  StepReader(Worktop& worktop, std::vector<Value> defaults) : worktop(worktop), defaults_(std::move(defaults)) {}
+  // `defaults` holds, under each verb, what its steps may leave out, and under `picks` the kinds of pick; `scene` is
+  // the level's.
+  StepReader(Worktop& worktop, std::vector<Value> defaults, Value scene = Value())
+      : worktop(worktop), defaults_(std::move(defaults)), scene_(std::move(scene)) {}
 
   // One step, or a list that runs in order.
   Step read(const Value& steps);
@@ -45,6 +47,8 @@ class StepReader {
   Clip* optionalClip(const Value& name);
   std::optional<Spot> spot(const Value& value);
   std::vector<std::string> sounds(const Value& ids) const;
+  // The ingredient that the scene puts in a clip as its item, such as the oil of a bottle of oil; none if it has none.
+  const Ingredient* foodOf(const Value& name) const;
   // Also notes that the level answers it.
   std::string callback(const Value& name);
   // `step` with the keys that it lacks taken from the defaults under `group`, and in that under `entry` if given.
@@ -59,6 +63,7 @@ class StepReader {
   Step readOne(const Value& step);
 
   std::vector<Value> defaults_;  // the nearest first
+  Value scene_;
   std::set<const Clip*> mentioned_;
   std::set<std::string> callbacks_;
 };

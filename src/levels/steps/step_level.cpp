@@ -10,7 +10,7 @@ StepLevel::StepLevel(const LevelSetup& setup)
   if (!style) file["style"].fail("unknown style");
   file["defaults"].only({"item", "picks", "carry", "enter", "tap", "hold", "swipe", "rub", "stir"});
 
-  StepReader reader(worktop_, {file["defaults"], style, styles["common"]});
+  StepReader reader(worktop_, {file["defaults"], style, styles["common"]}, file["scene"]);
   setup_ = reader.read(file["setup"]);
   steps_ = reader.read(file["steps"]);
   for (const auto& [callback, answer] : file["answers"].entries()) {

@@ -24,8 +24,8 @@ Worktop::Worktop(Level& level, std::string overlayName)
       swipe(level.stage()),
       overlayName_(std::move(overlayName)) {}
 
-void Worktop::showHint(int page, Gesture gesture, const Node* held) {
-  if (page > 0) level.host().hintOverlay(overlayName_).show(page, gesture, held);
+void Worktop::showHint(int page, Gesture gesture, const Node* held, std::optional<Colour> stream) {
+  if (page > 0) level.host().hintOverlay(overlayName_).show(page, gesture, held, stream);
 }
 
 void Worktop::hideHint() { level.host().hintOverlay(overlayName_).hide(); }

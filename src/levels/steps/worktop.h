@@ -16,8 +16,8 @@ class Worktop {
  public:
   Worktop(Level& level, std::string overlayName);
 
-  // Page 0 shows nothing. The card shows `held` in hand, if given.
-  void showHint(int page, Gesture gesture, const Node* held = nullptr);
+  // Page 0 shows nothing. The card shows `held` in hand, if given, and what pours out of it in `stream`.
+  void showHint(int page, Gesture gesture, const Node* held = nullptr, std::optional<Colour> stream = {});
   void hideHint();
 
   // Shows arrows that go to and fro over a point of the level.

@@ -178,6 +178,7 @@ void CtrlEU::checkWayOut() {
   if (open) return;
   stage().log().info(kTag, "the popup '" + shown_.substr(0, 80) + "' has no way out");
   closePopups();
+  if (links_.noWayOut) links_.noWayOut();
 }
 
 void CtrlEU::runEveryTickLists() {

@@ -16,6 +16,7 @@ class CtrlEU : public ScriptObject, private CommandRunner::Target {
     Action allFormsClosed;  // a command has gone to the game
     Action showPrivacyPage;
     Action eventEnded;
+    Action noWayOut;  // a popup that cannot lead to the game has been taken down; may be empty
   };
 
   CtrlEU(Stage& stage, GlobalValues& values, const PropLibrary& props, const SystemFacts& system, Links links);

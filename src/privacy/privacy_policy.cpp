@@ -33,7 +33,8 @@ PrivacyPolicy::PrivacyPolicy(Node& root, Platform& platform, const PropLibrary& 
                                                          links_.allFormsClosedFun();
                                                        },
                                                    .showPrivacyPage = [this] { show(); },
-                                                   .eventEnded = [this] { keepGoing(); }})) {
+                                                   .eventEnded = [this] { keepGoing(); },
+                                                   .noWayOut = [this] { failScript(); }})) {
   root.stage().exiting.connect(scope_, "flush", [this](Event&) { values_.flush(); });
   interpreter_.btnMainPrivacy().on(Pointer::Press, scope_, "show", [this](PointerEvent&) { show(); });
   interpreter_.btnMainConsent().on(Pointer::Press, scope_, "openConsentSettings",
@@ -78,15 +79,19 @@ void PrivacyPolicy::requestScript() {
 void PrivacyPolicy::receiveScript(const HttpAnswer& answer) {
   if (!answer) {
     scope_.stage().log().info(kTag, "no popup script: the request failed, or its answer was too long");
-    loadDefaultGlobVar();
-    if (!values_.has("int_agree")) makeCallbackToServer(false);
-    return;
+    return failScript();
   }
   // An empty answer is no script, so the time-out goes on.
   scriptPresent_ = !answer->empty();
   if (scriptPresent_) awaitingScript_.clear();
   links_.severStringLoaded();
   interpreter_.parse(*answer);
+}
+
+// As for a failed request: the fallback, and the report of its values.
+void PrivacyPolicy::failScript() {
+  loadDefaultGlobVar();
+  if (!values_.has("int_agree")) makeCallbackToServer(false);
 }
 
 void PrivacyPolicy::loadDefaultGlobVar() {

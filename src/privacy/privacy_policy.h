@@ -44,6 +44,7 @@ class PrivacyPolicy {
   std::string gameQuery() const;
   void requestScript();
   void receiveScript(const HttpAnswer& answer);
+  void failScript();
   void loadDefaultGlobVar();
   void keepGoing();
 

@@ -38,7 +38,12 @@ TEST_F(HostileServerTest, NoAnswerHoldsTheStart) {
     for (int made = 0; made < count; ++made) script += command;
     return script + "'";
   };
-  const std::pair<SampleServer::Answer, std::string> kAnswers[] = {
+  struct Case {
+    SampleServer::Answer answer;
+    std::string fault;     // the line that names it
+    bool reported = true;  // the fallback's values are sent back, as for a failed request
+  };
+  const Case kCases[] = {
       {{"popup_group:{ self:{ btn_a:{ text:'Again', onPress:'goto=self;' } } }"}, "the popup 'self' has no way out"},
       {{"popup_group:{ ring1:{ btn_a:{ onPress:'goto=ring2;' } }, ring2:{ btn_a:{ onPress:'goto=ring3;' } },"
         " ring3:{ btn_a:{ onPress:'goto=ring1;' } } }"},
@@ -49,19 +54,22 @@ TEST_F(HostileServerTest, NoAnswerHoldsTheStart) {
         " pic_cover:{ defPic:'BmpBgHoney', x:'-300', y:'-200', width:'600', height:'400' } } }"},
        "the popup 'hidden' has no way out"},
       {{commands(1'000'000, "int_a=1; ")}, "no popup script: the request failed"},
-      {{commands(60'000, "a=1;")}, "the script does not come to an end"},
+      {{commands(60'000, "a=1;")}, "the script does not come to an end", false},
       {{std::string(10 << 20, 'x')}, "no popup script: the request failed"},
       {{.body = "popup_group:{ a:{ btn_a:{ onPress:'goto=game;' } } }", .endless = true},
-       "no popup script came in 150 ticks"},
+       "no popup script came in 150 ticks",
+       false},
   };
-  for (const auto& [answer, fault] : kAnswers) {
-    SCOPED_TRACE(fault);
-    server.serve("/consent.php", answer);
+  for (const Case& hostile : kCases) {
+    SCOPED_TRACE(hostile.fault);
+    server.serve("/consent.php", hostile.answer);
     logLines.clear();
+    const std::size_t reportsBefore = server.requests(kCallback).size();
     start();
     EXPECT_TRUE(barCountedToTheStartPage());
     EXPECT_FALSE(busy());
-    EXPECT_THAT(logLines, testing::Contains(HasSubstr(fault)));
+    EXPECT_THAT(logLines, testing::Contains(HasSubstr(hostile.fault)));
+    EXPECT_EQ(server.requests(kCallback).size(), reportsBefore + (hostile.reported ? 1 : 0));
   }
 }
 

@@ -12,14 +12,21 @@ constexpr int kLongestLargeSide = 3072;
 
 void RemotePicture::download(const std::string& url, std::function<void(const std::string&)> arrived) {
   download_.clear();
-  setup_.platform.http.send(download_, {url}, [this, url, arrived = std::move(arrived)](const HttpAnswer& bytes) {
-    if (bytes && decode(*bytes)) return arrived(*bytes);
-    setup_.log("Error: no picture at " + excerptOf(url));
+  const auto refused = [this, url] { setup_.log("Error: no picture at " + excerptOf(url)); };
+  setup_.platform.http.send(download_, {url}, [this, refused, arrived = std::move(arrived)](HttpAnswer bytes) {
+    if (!bytes) return refused();
+    auto file = std::make_shared<const std::string>(std::move(*bytes));
+    const auto decoded = [this, refused, arrived, file](std::optional<Bitmap> bitmap) {
+      if (take(std::move(bitmap))) return arrived(*file);
+      refused();
+    };
+    setup_.platform.pictures.decodeLater(download_, *file, decoded);
   });
 }
 
-bool RemotePicture::decode(std::string_view bytes) {
-  std::optional<Bitmap> bitmap = setup_.platform.pictures.decode(bytes);
+bool RemotePicture::decode(std::string_view bytes) { return take(setup_.platform.pictures.decode(bytes)); }
+
+bool RemotePicture::take(std::optional<Bitmap> bitmap) {
   const int longestSide = kind_ == Kind::Icon ? kLongestIconSide : kLongestLargeSide;
   if (!bitmap || std::max(bitmap->width, bitmap->height) > longestSide) return false;
   bitmap_ = std::make_shared<const Bitmap>(std::move(*bitmap));

@@ -1,5 +1,6 @@
-// A picture that comes from a web address. It is empty until a download succeeds; bytes that are no picture, or a
-// picture of absurd size, count as a failed download.
+// A picture that comes from a web address. It is empty until a download succeeds and its picture has been decoded,
+// which is on a later tick than the answer; bytes that are no picture, or a picture of absurd size, count as a failed
+// download.
 #pragma once
 
 #include "crosspromo/promo_setup.h"
@@ -12,7 +13,8 @@ class RemotePicture {
 
   RemotePicture(const PromoSetup& setup, Kind kind) : setup_(setup), kind_(kind), download_(setup.stage) {}
 
-  // Gives up the download before it, if that is still running. `arrived` gets the file's bytes.
+  // Gives up the download before it, and its decoding, if that is still running. `arrived` gets the file's bytes once
+  // the picture is loaded.
   void download(const std::string& url, std::function<void(const std::string& bytes)> arrived);
   // Takes the picture from a cached file, and tells whether that held one.
   bool decode(std::string_view bytes);
@@ -24,6 +26,9 @@ class RemotePicture {
   std::string asPng() const { return setup_.platform.pictures.encodePng(*bitmap_); }
 
  private:
+  // Whether the bitmap is one to keep.
+  bool take(std::optional<Bitmap> bitmap);
+
   const PromoSetup& setup_;
   Kind kind_;
   Scope download_;

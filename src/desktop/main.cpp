@@ -32,6 +32,7 @@ void play(const HostOptions& options, bool windowed) {
   Device device(settings, options.dataDirectory, sensor.found() ? MotionSource::Sensor : MotionSource::Pointer, log,
                 mixer, nobody);
   device.pictures().borrow(window.renderer());
+  device.pictures().decodeInBackground();
   device.links().browse = [&log](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log.info("Links", SDL_GetError());
   };

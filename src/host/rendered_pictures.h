@@ -1,6 +1,8 @@
-// The platform's pictures, by the renderer and its codecs.
+// The platform's pictures, by the renderer and its codecs. Downloaded pictures are decoded at once and handed over on
+// the next tick, so that a run can be repeated exactly, unless the host has them decoded in the background.
 #pragma once
 
+#include "host/decoding_thread.h"
 #include "platform/pictures.h"
 #include "render/codec.h"
 #include "render/renderer.h"
@@ -11,6 +13,10 @@ class RenderedPictures : public Pictures {
  public:
   // A host that draws every frame lends its renderer, so that a snapshot finds everything rasterised already.
   void borrow(Renderer& renderer) { borrowed_ = &renderer; }
+  // For a host on the real clock: a picture then comes on whichever tick its thread has finished it by.
+  void decodeInBackground() {
+    if (!thread_) thread_ = std::make_unique<DecodingThread>();
+  }
 
   std::optional<Bitmap> decode(std::string_view bytes) override { return decodePicture(bytes); }
   std::string encodePng(const Bitmap& bitmap) override { return saporia::encodePng(bitmap); }
@@ -25,7 +31,23 @@ class RenderedPictures : public Pictures {
   }
 
  private:
+  class Decoded : public Decoding {
+   public:
+    explicit Decoded(std::optional<Bitmap> bitmap) : bitmap_(std::move(bitmap)) {}
+    bool poll() override { return true; }
+    std::optional<Bitmap> takeBitmap() override { return std::move(bitmap_); }
+
+   private:
+    std::optional<Bitmap> bitmap_;
+  };
+
+  std::unique_ptr<Decoding> startDecoding(std::string bytes) override {
+    if (thread_) return thread_->start(std::move(bytes));
+    return std::make_unique<Decoded>(decodePicture(bytes));
+  }
+
   Renderer* borrowed_ = nullptr;
+  std::unique_ptr<DecodingThread> thread_;  // none while decoding is at once
 };
 
 }  // namespace saporia

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "crosspromo/promo_fixture.h"
 
 namespace saporia {
@@ -86,6 +88,35 @@ TEST_F(InterstitialTest, TheBuiltInCloseButtonServesUntilTheCustomOneComes) {
   server.serve("/close_133.png", {sampleFile("images/melon-splash.png")});
   exchange(30);
   EXPECT_EQ(bitmapOf(kClose).width, 192);
+}
+
+TEST_F(InterstitialTest, DecodedInTheBackgroundADamagedPictureIsStillRefusedAndAGoodOneStillComes) {
+  device().pictures().decodeInBackground();
+  Json answer = authentication();
+  const std::string close = server.address() + "/close_133.png";
+  templateOf(answer)["pic_btn_close"] = {close};
+  const std::string good = sampleFile("images/melon-splash.png");
+  server.serve("/close_133.png", {good.substr(0, good.size() / 2)});
+  answerWith(answer);
+  connect();
+  showInterstitial();
+  const auto shown = [this] { return std::holds_alternative<Image>(node(kClose).drawing().at(0).what); };
+  // Lets the thread catch up as a real tick would.
+  const auto exchangeUntil = [this](const auto& done) {
+    for (int round = 0; round < 2000 && !done(); ++round) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      exchange();
+    }
+  };
+  exchangeUntil([this, &close] { return logged.find("Error: no picture at " + close) != std::string::npos; });
+  EXPECT_THAT(logged, testing::HasSubstr("Error: no picture at " + close));
+  EXPECT_FALSE(shown());
+
+  server.serve("/close_133.png", {good});
+  exchangeUntil(shown);
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(bitmapOf(kClose).width, 192);
+  EXPECT_GE(server.requests("/close_133.png").size(), 2);
 }
 
 TEST_F(InterstitialTest, AnAbsurdPictureIsGivenUpAfterFiveAttemptsAndTheOldGamesIsNotShownForIt) {

@@ -26,6 +26,7 @@ double Histogram::quantile(double share) const {
 
 void TimedGame::launch() {
   device().pictures().borrow(renderer_);
+  device().pictures().decodeInBackground();
   start();
   renderer_.draw(stage().root());
 }

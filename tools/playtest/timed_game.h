@@ -1,5 +1,6 @@
 // A headless game that does for each tick what the window's loop does, and takes the time. Where the window sleeps
-// until the next tick, it waits only for as long as the renderer is busy in the background.
+// until the next tick, it waits only for as long as the renderer is busy in the background. Downloaded pictures are
+// decoded in the background too, as in the window.
 #pragma once
 
 #include <chrono>

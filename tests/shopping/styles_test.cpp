@@ -82,6 +82,9 @@ TEST_F(ShoppingTest, AListCanCountItsFirstGroupAtTheTapAndMarkUnderTheFinger) {
 
 TEST_F(ShoppingTest, TheSupermarketPansBetweenItsAislesAndFliesItsMarksIn) {
   EXPECT_EQ(enterShop(21), 103);
+  const Node& checkout = node("bgClip.comingBackdrop");  // there from the start, to be rasterised while shopping
+  EXPECT_FALSE(checkout.visible);
+  EXPECT_FALSE(checkout.drawing().empty());
   tap("bgClip.bt1");
   EXPECT_FALSE(showing("bgClip.bt1"));
   tick(20);

@@ -43,6 +43,10 @@ SupermarketLevel::SupermarketLevel(const LevelSetup& setup)
   addNextButton(kNextButton);
   scene().addPrefab(*this, "yes_mc", "flying-right-mark");
   scene().addPrefab(*this, "wrong_mc", "flying-wrong-mark");
+  // The checkout's backdrop fills the frame and is slow to rasterise; shopping gives the time for it.
+  Node& coming = make("comingBackdrop");
+  coming.visible = false;
+  coming.setDrawing(assets().pantry.draw("checkout"));
 
   after(kStartDelayMs, [this] {
     shelf().basket().alpha = 1;
@@ -74,10 +78,7 @@ void SupermarketLevel::armWithGlow() {
 void SupermarketLevel::counted(int count) {
   if (count < stock().groupCount()) return;
   child("bt1").visible = child("bt2").visible = false;
-  Node& coming = make("comingBackdrop");  // hidden, but rasterised while the player reaches for the button
-  coming.visible = false;
-  coming.setDrawing(assets().pantry.draw("checkout"));
-  offerNext([this, backdrop = coming.drawing()] {
+  offerNext([this, backdrop = child("comingBackdrop").drawing()] {
     leaveShop();
     addBackdrop(backdrop);
     checkout_.emplace(*this, stock(), checkoutPlaces_);

@@ -272,11 +272,17 @@ TEST_F(RendererTest, WhatWasWarmedIsKeptUnderPressureUntilItsNodeGoes) {
   waiting.setDrawing(picture);
   waiting.visible = false;
   waiting.comingScale = 3;
+  Node& givenLater = root.make("givenLater");  // looked at while it had no drawing
+  givenLater.visible = false;
+  small.warm(root);
+  ASSERT_TRUE(small.awaitWarming(std::chrono::steady_clock::time_point::max()));
+  givenLater.setDrawing({{Sprite{jar, kBodyLayer}}});
   small.warm(root);
   ASSERT_TRUE(small.awaitWarming(std::chrono::steady_clock::time_point::max()));
 
   crowdTheCache();
   EXPECT_EQ(mastersMadeToShow(waiting), 0);
+  EXPECT_EQ(mastersMadeToShow(givenLater), 0);
   waiting.setScale(3);
   EXPECT_EQ(mastersMadeToShow(waiting), 0);
 

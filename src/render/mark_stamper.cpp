@@ -116,7 +116,7 @@ MarkStamper::Master MarkStamper::master(const Image& image, const Matrix& /*matr
 
   const Bitmap& bitmap = *image.bitmap;
   return {
-      masters_.get(Fingerprint::of("bitmap", entry->second), [&] { return Raster(bitmap).trimmed(); }),
+      masters_.get(Fingerprint::of("bitmap", entry->second), [&] { return Raster::trimmedOf(bitmap); }),
       Matrix::placing({image.box.x, image.box.y}, 0, image.box.width / bitmap.width, image.box.height / bitmap.height)};
 }
 

@@ -32,7 +32,6 @@ class Raster {
  public:
   // All clear. A box too large for cairo loses its right and lower part.
   explicit Raster(PixelBox box = {});
-  explicit Raster(const Bitmap& bitmap);
   explicit Raster(const PackedRaster& packed);
 
   const PixelBox& box() const { return box_; }
@@ -49,12 +48,17 @@ class Raster {
 
   // Without its clear margins, and knowing whether it is opaque.
   Raster trimmed() const;
+  // A bitmap's pixels, trimmed in the same way. A bitmap with too few pixels is all clear.
+  static Raster trimmedOf(const Bitmap& bitmap);
   // The same, squeezed small.
   PackedRaster packed() const;
   // The part `area` of its picture under `matrix`, which should not shrink it to less than half.
   Raster resampled(const Matrix& matrix, PixelBox area, const std::optional<Rect>& crop = {}) const;
 
  private:
+  // Of pixels that lie in `box`, row by row, `stride` apart.
+  static Raster trimmedCopy(std::span<const std::uint32_t> pixels, int stride, PixelBox box);
+
   PixelBox box_;
   bool opaque_ = false;
   std::vector<std::uint32_t> pixels_;

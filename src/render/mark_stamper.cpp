@@ -90,14 +90,21 @@ Point MarkStamper::masterScale(const Matrix& matrix, const Rect& box) const {
 MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matrix) {
   const Prop& prop = *sprite.prop;
   const Point scale = masterScale(matrix, prop.box);
-  const auto painted = [&](const std::optional<Palette>& palette) {
-    return masters_.get(fingerprintOf(sprite, scale, palette),
-                        [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
+  const auto painted = [&](const std::optional<Palette>& palette) -> CachedRaster {
+    const Fingerprint fingerprint = fingerprintOf(sprite, scale, palette);
+    if (ordersMissing_ && !masters_.contains(fingerprint)) {
+      masters_.orderUrgently(fingerprint, [prop, layers = sprite.layers, scale, palette] {
+        return rasteriseProp(prop, layers, scale, palette);
+      });
+      return {fingerprint, nullptr};
+    }
+    return masters_.get(fingerprint, [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
   };
   if (!isTinted(sprite)) return {painted({}), shrinking(scale)};
 
   const CachedRaster black = painted(kBlackPalette);
   const CachedRaster primary = painted(kPrimaryPalette);
+  if (!black.raster || !primary.raster) return {{}, shrinking(scale)};
   const auto mix = [&] { return mixTint(*black.raster, *primary.raster, *sprite.tint); };
   return {variants_.get(black.fingerprint.with(sprite.tint), mix), shrinking(scale)};
 }

@@ -23,6 +23,10 @@ class MarkStamper {
   Stamp stamp(const Mark& mark, const Matrix& toFrame, PixelBox view);
   // Makes or orders the masters that `stamp` would need, and adds holds on them.
   void warm(const Mark& mark, const Matrix& toFrame, std::set<RasterCache::Hold>& holds);
+  // While this is on, `stamp` orders the missing masters of sprites urgently and leaves them out, in place of making
+  // them one after the other; the masters' `finishUrgentOrders` then makes them together.
+  void orderMissing(bool on) { ordersMissing_ = on; }
+  bool leftOut() const { return masters_.hasUrgentOrders(); }
 
  private:
   struct Master {
@@ -52,6 +56,7 @@ class MarkStamper {
   Point frameScale_;
   RasterCache& masters_;
   RasterCache& variants_;
+  bool ordersMissing_ = false;
   Typesetter typesetter_;
   // An address can be used again, so bitmaps are told apart by serial number.
   std::map<std::weak_ptr<const Bitmap>, int, std::owner_less<>> bitmapSerials_;

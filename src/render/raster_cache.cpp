@@ -56,6 +56,19 @@ RasterCache::Hold RasterCache::order(Fingerprint fingerprint, RasterWorker::Make
   return hold(fingerprint);
 }
 
+void RasterCache::orderUrgently(Fingerprint fingerprint, RasterWorker::Maker make) {
+  if (contains(fingerprint) || std::ranges::count(urgent_, fingerprint) > 0) return;
+  urgent_.push_back(fingerprint);
+  worker_.orderFirst(fingerprint, std::move(make));
+}
+
+bool RasterCache::finishUrgentOrders() {
+  if (urgent_.empty()) return false;
+  worker_.finishTogether(std::exchange(urgent_, {}));
+  collectOrders();
+  return true;
+}
+
 RasterCache::Hold RasterCache::hold(Fingerprint fingerprint) {
   Hold::weak_type& known = holds_[fingerprint.value()];
   Hold hold = known.expired() ? std::make_shared<char>() : known.lock();

@@ -32,6 +32,12 @@ class RasterCache {
   }
   // Holds a raster, and has it made in the background if it is not there. `make` must own all that it uses.
   Hold order(Fingerprint fingerprint, RasterWorker::Maker make);
+  // Has a raster that is not there made before all that was ordered, for `finishUrgentOrders`.
+  void orderUrgently(Fingerprint fingerprint, RasterWorker::Maker make);
+  bool hasUrgentOrders() const { return !urgent_.empty(); }
+  // Makes what was ordered urgently, on the worker's threads and this one, and tells whether there was any.
+  bool finishUrgentOrders();
+  bool contains(Fingerprint fingerprint) const { return index_.contains(fingerprint.value()); }
   Hold hold(Fingerprint fingerprint);
   // Whether all that was ordered was there by `deadline`.
   bool awaitOrders(RasterWorker::Clock::time_point deadline);
@@ -69,6 +75,7 @@ class RasterCache {
   std::list<Entry> entries_;  // the most recently used first
   std::unordered_map<std::uint64_t, std::list<Entry>::iterator> index_;
   std::unordered_map<std::uint64_t, Hold::weak_type> holds_;
+  std::vector<Fingerprint> urgent_;
   RasterWorker worker_;
 };
 

@@ -66,7 +66,14 @@ int Renderer::height() const { return parts_->frame.box().height; }
 bool Renderer::draw(const Node& root) {
   Parts& parts = *parts_;
   std::vector<Stamp> stamps;
+  // The masters that are missing are made together, on several threads, and then the tree is flattened again.
+  parts.marks.orderMissing(true);
   parts.flattener.flatten(root, parts.stageToFrame, parts.frame.box(), stamps);
+  parts.marks.orderMissing(false);
+  if (parts.masters.finishUrgentOrders()) {
+    stamps.clear();
+    parts.flattener.flatten(root, parts.stageToFrame, parts.frame.box(), stamps);
+  }
   parts.masters.endFrame();
   parts.variants.endFrame();
 

@@ -61,6 +61,10 @@ void MarkStamper::warm(const Mark& mark, const Matrix& toFrame, std::set<RasterC
   if (const auto* text = std::get_if<Text>(&mark.what)) {
     holds.insert(masters_.hold(master(*text, matrix).picture.fingerprint));
   }
+  if (const auto* image = std::get_if<Image>(&mark.what); image && image->bitmap && !image->bitmap->pixels.empty()) {
+    holds.insert(masters_.order(bitmapFingerprint(image->bitmap),
+                                [bitmap = image->bitmap] { return Raster::trimmedOf(*bitmap); }));
+  }
   const auto* sprite = std::get_if<Sprite>(&mark.what);
   if (!sprite) return;
   const Point scale = masterScale(matrix, sprite->prop->box);
@@ -115,15 +119,18 @@ MarkStamper::Master MarkStamper::master(const Text& text, const Matrix& matrix) 
           shrinking(scale)};
 }
 
+Fingerprint MarkStamper::bitmapFingerprint(const std::shared_ptr<const Bitmap>& bitmap) {
+  std::erase_if(bitmapSerials_, [](const auto& entry) { return entry.first.expired(); });
+  const auto [entry, isNew] = bitmapSerials_.try_emplace(bitmap, bitmapsSeen_);
+  if (isNew) ++bitmapsSeen_;
+  return Fingerprint::of("bitmap", entry->second);
+}
+
 MarkStamper::Master MarkStamper::master(const Image& image, const Matrix& /*matrix*/) {
   if (!image.bitmap || image.bitmap->pixels.empty()) return {};
-  std::erase_if(bitmapSerials_, [](const auto& entry) { return entry.first.expired(); });
-  const auto [entry, isNew] = bitmapSerials_.try_emplace(image.bitmap, bitmapsSeen_);
-  if (isNew) ++bitmapsSeen_;
-
   const Bitmap& bitmap = *image.bitmap;
   return {
-      masters_.get(Fingerprint::of("bitmap", entry->second), [&] { return Raster::trimmedOf(bitmap); }),
+      masters_.get(bitmapFingerprint(image.bitmap), [&] { return Raster::trimmedOf(bitmap); }),
       Matrix::placing({image.box.x, image.box.y}, 0, image.box.width / bitmap.width, image.box.height / bitmap.height)};
 }
 

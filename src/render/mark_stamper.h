@@ -45,6 +45,8 @@ class MarkStamper {
   Master master(const Sprite& sprite, const Matrix& matrix);
   Master master(const Text& text, const Matrix& matrix);
   Master master(const Image& image, const Matrix& matrix);
+  // Bitmaps are told apart by serial number, as an address can be used again.
+  Fingerprint bitmapFingerprint(const std::shared_ptr<const Bitmap>& bitmap);
   Stamp place(const Shape& shape, const Placing& placing);
   template <class Content>
   Stamp place(const Content& content, const Placing& placing) {

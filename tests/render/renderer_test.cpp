@@ -251,6 +251,20 @@ TEST_F(RendererTest, AfterWarmingNoFrameAngleSizeOrTintNeedsANewMaster) {
   EXPECT_EQ(renderer.statistics().mastersMade, warmed);
 }
 
+TEST_F(RendererTest, AHiddenBitmapIsRasterisedInTheBackground) {
+  const auto bitmap = std::make_shared<const Bitmap>(Bitmap{64, 64, std::vector<std::uint32_t>(64 * 64, 0xFF336699)});
+  node.setDrawing({{Image{bitmap, {0, 0, 64, 64}}}});
+  node.visible = false;
+  renderer.warm(root);
+  ASSERT_TRUE(renderer.awaitWarming(std::chrono::steady_clock::time_point::max()));
+  const long warmed = renderer.statistics().mastersMade;
+  EXPECT_EQ(warmed, 1);
+
+  node.visible = true;
+  EXPECT_EQ(at(10, 10), 0x336699U);
+  EXPECT_EQ(renderer.statistics().mastersMade, warmed);
+}
+
 TEST_F(RendererTest, WhatWasWarmedIsKeptUnderPressureUntilItsNodeGoes) {
   Renderer small(320, 192);
   const auto mastersMadeToShow = [&](Node& shown) {

@@ -62,8 +62,9 @@ void MarkStamper::warm(const Mark& mark, const Matrix& toFrame, std::set<RasterC
     holds.insert(masters_.hold(master(*text, matrix).picture.fingerprint));
   }
   if (const auto* image = std::get_if<Image>(&mark.what); image && image->bitmap && !image->bitmap->pixels.empty()) {
-    holds.insert(masters_.order(bitmapFingerprint(image->bitmap),
-                                [bitmap = image->bitmap] { return Raster::trimmedOf(*bitmap); }));
+    const auto make = [bitmap = image->bitmap] { return Raster::trimmedOf(*bitmap); };
+    holds.insert(
+        masters_.order(bitmapFingerprint(image->bitmap), make, image->bitmap->pixels.size() * sizeof(std::uint32_t)));
   }
   const auto* sprite = std::get_if<Sprite>(&mark.what);
   if (!sprite) return;
@@ -72,7 +73,7 @@ void MarkStamper::warm(const Mark& mark, const Matrix& toFrame, std::set<RasterC
     const auto make = [prop = *sprite->prop, layers = sprite->layers, scale, palette] {
       return rasteriseProp(prop, layers, scale, palette);
     };
-    holds.insert(masters_.order(fingerprintOf(*sprite, scale, palette), make));
+    holds.insert(masters_.order(fingerprintOf(*sprite, scale, palette), make, propRasterBytes(*sprite->prop, scale)));
   };
   if (!isTinted(*sprite)) return order({});
   order(kBlackPalette);
@@ -97,9 +98,10 @@ MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matr
   const auto painted = [&](const std::optional<Palette>& palette) -> CachedRaster {
     const Fingerprint fingerprint = fingerprintOf(sprite, scale, palette);
     if (ordersMissing_ && !masters_.contains(fingerprint)) {
-      masters_.orderUrgently(fingerprint, [prop, layers = sprite.layers, scale, palette] {
+      const auto make = [prop, layers = sprite.layers, scale, palette] {
         return rasteriseProp(prop, layers, scale, palette);
-      });
+      };
+      masters_.orderUrgently(fingerprint, make, propRasterBytes(prop, scale));
       return {fingerprint, nullptr};
     }
     return masters_.get(fingerprint, [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });

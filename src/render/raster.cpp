@@ -50,15 +50,23 @@ void Raster::setAsSource(cairo_t* canvas, int x, int y) const {
   cairo_set_source_surface(canvas, surface_.get(), x + box_.x, y + box_.y);
 }
 
-Raster Raster::trimmed() const { return trimmedCopy(pixels_, box_.width, box_); }
+Raster Raster::trimmed() const& { return copied(pixels_, box_.width, box_, inkedPart(pixels_, box_.width, box_)); }
+
+Raster Raster::trimmed() && {
+  const PixelBox inked = inkedPart(pixels_, box_.width, box_);
+  if (inked != PixelBox{0, 0, box_.width, box_.height}) return copied(pixels_, box_.width, box_, inked);
+  findOpacity();
+  return std::move(*this);
+}
 
 Raster Raster::trimmedOf(const Bitmap& bitmap) {
   const PixelBox whole{0, 0, bitmap.width, bitmap.height};
   if (std::ssize(bitmap.pixels) < whole.area()) return Raster(whole).trimmed();
-  return trimmedCopy(bitmap.pixels, bitmap.width, limited(whole));
+  const PixelBox box = limited(whole);
+  return copied(bitmap.pixels, bitmap.width, box, inkedPart(bitmap.pixels, bitmap.width, box));
 }
 
-Raster Raster::trimmedCopy(std::span<const std::uint32_t> pixels, int stride, PixelBox box) {
+PixelBox Raster::inkedPart(std::span<const std::uint32_t> pixels, int stride, PixelBox box) {
   PixelBox inked;
   for (int row = 0; row < box.height; ++row) {
     const auto line = pixels.subspan(static_cast<std::size_t>(row) * stride, box.width);
@@ -68,12 +76,20 @@ Raster Raster::trimmedCopy(std::span<const std::uint32_t> pixels, int stride, Pi
     while (left < right && line[right - 1] == 0) --right;
     inked = inked.united({left, row, right - left, 1});
   }
+  return inked;
+}
+
+Raster Raster::copied(std::span<const std::uint32_t> pixels, int stride, PixelBox box, PixelBox inked) {
   Raster result(inked.moved(box.x, box.y));
   for (long row = 0; row < result.box_.height; ++row) {
     std::copy_n(&pixels[(inked.y + row) * stride + inked.x], inked.width, &result.pixels_[row * inked.width]);
   }
-  result.opaque_ = std::ranges::all_of(result.pixels_, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
+  result.findOpacity();
   return result;
+}
+
+void Raster::findOpacity() {
+  opaque_ = std::ranges::all_of(pixels_, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
 }
 
 Raster Raster::resampled(const Matrix& matrix, PixelBox area, const std::optional<Rect>& crop) const {

@@ -28,19 +28,19 @@ void RasterWorker::start() {
   }
 }
 
-void RasterWorker::order(Fingerprint fingerprint, Maker make) {
+void RasterWorker::order(Fingerprint fingerprint, Maker make, std::size_t bytes) {
   start();
   const std::lock_guard lock(mutex_);
-  orders_.push_back({fingerprint, std::move(make)});
+  orders_.push_back({fingerprint, std::move(make), bytes});
   changed_.notify_all();
 }
 
-void RasterWorker::orderFirst(Fingerprint fingerprint, Maker make) {
+void RasterWorker::orderFirst(Fingerprint fingerprint, Maker make, std::size_t bytes) {
   start();
   const std::lock_guard lock(mutex_);
   if (std::ranges::count(inHand_, fingerprint) > 0) return;
   std::erase_if(orders_, [&](const Order& order) { return order.fingerprint == fingerprint; });
-  orders_.push_front({fingerprint, std::move(make)});
+  orders_.push_front({fingerprint, std::move(make), bytes});
   changed_.notify_all();
 }
 
@@ -80,27 +80,34 @@ bool RasterWorker::finishBy(Clock::time_point deadline) {
 void RasterWorker::finishTogether(const std::vector<Fingerprint>& wanted) {
   const auto isWanted = [&wanted](Fingerprint fingerprint) { return std::ranges::count(wanted, fingerprint) > 0; };
   std::unique_lock lock(mutex_);
+  // This thread makes one at a time whatever the bound, as it would have to without the others.
   while (std::ranges::any_of(orders_, isWanted, &Order::fingerprint)) makeFirst(lock);
   changed_.wait(lock, [&] { return std::ranges::none_of(inHand_, isWanted); });
+}
+
+bool RasterWorker::firstFits() const {
+  return !orders_.empty() && (inHand_.empty() || bytesInHand_ + orders_.front().bytes <= bytesInMaking_);
 }
 
 void RasterWorker::makeFirst(std::unique_lock<std::mutex>& lock) {
   const Order order = std::move(orders_.front());
   orders_.pop_front();
   inHand_.push_back(order.fingerprint);
+  bytesInHand_ += order.bytes;
   lock.unlock();
   std::optional<Raster> raster = attempt(order.make);
   lock.lock();
   if (raster) made_.emplace_back(order.fingerprint, std::move(*raster));
   choreIsDue_ = true;
   inHand_.erase(std::ranges::find(inHand_, order.fingerprint));
+  bytesInHand_ -= order.bytes;
   changed_.notify_all();
 }
 
 void RasterWorker::work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return !orders_.empty() || !chores_.empty(); }) && !stop.stop_requested()) {
-    if (!chores_.empty() && (orders_.empty() || std::exchange(choreIsDue_, false))) {
+  while (changed_.wait(lock, stop, [this] { return firstFits() || !chores_.empty(); }) && !stop.stop_requested()) {
+    if (!chores_.empty() && (!firstFits() || std::exchange(choreIsDue_, false))) {
       std::function<void()> then;
       {
         const Chore chore = std::move(chores_.front());

@@ -35,6 +35,11 @@ std::string withoutLayers(std::string svg, Layers hidden) {
 
 }  // namespace
 
+std::size_t propRasterBytes(const Prop& prop, Point scale) {
+  const PixelBox box = PixelBox::covering(Matrix::placing({}, 0, scale.x, scale.y).apply(prop.box));
+  return static_cast<std::size_t>(box.area()) * sizeof(std::uint32_t);
+}
+
 Raster rasteriseProp(const Prop& prop, Layers layers, Point scale, const std::optional<Palette>& palette) {
   std::string svg = withoutLayers(readAsset(prop.file), prop.layers & ~layers);
   if (palette) svg = recoloured(std::move(svg), prop.tintColours, *palette);
@@ -50,7 +55,7 @@ Raster rasteriseProp(const Prop& prop, Layers layers, Point scale, const std::op
   transform(canvas.get(), scaling);
   const RsvgRectangle viewport{prop.box.x, prop.box.y, prop.box.width, prop.box.height};
   if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error)) fail(prop, error);
-  return raster.trimmed();
+  return std::move(raster).trimmed();
 }
 
 Raster mixTint(const Raster& black, const Raster& primary, Colour tint) {

@@ -111,6 +111,7 @@ TEST_F(SceneTest, AMistakeIsRefusedWithItsFileAndLine) {
            {"picture: unicorn", "unknown prop or picture 'unicorn'"},
            {"picture: milk.slice", "unknown ingredient or form"},
            {"picture: {prop: whisk, holds: milk}", "no vessel"},
+           {"picture: {prop: whisk, level: 0.5}", "a level needs the ingredients"},
            {"use: nothing", "unknown prefab"},
            {"pages: [{}, {late: {picture: unicorn}}]", "unicorn"},
            {"beats: [{to: 9, pour: milk}, {to: 4}]", "cannot end before"},

@@ -34,7 +34,7 @@ TEST_F(BannerTest, EachBannerTakesTheListThatWaitsAndNoneComesUpWithoutOne) {
   EXPECT_EQ(title(), "SUNDAE SKIES");
   tick(180);
   promo().hndNewWork();  // its list replaces the waiting one
-  exchange(3);
+  exchange(14);          // its pictures come one a tick, after any of the carousel's that are still on their way
   answerWith(Json::object());
   showBanner();
   EXPECT_EQ(title(), "TEAPOT TALES");

@@ -111,8 +111,16 @@ MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matr
   const CachedRaster black = painted(kBlackPalette);
   const CachedRaster primary = painted(kPrimaryPalette);
   if (!black.raster || !primary.raster) return {{}, shrinking(scale)};
+  const Fingerprint mixed = black.fingerprint.with(sprite.tint);
+  if (ordersMissing_ && !variants_.contains(mixed)) {
+    const auto make = [black = black.raster, primary = primary.raster, tint = *sprite.tint] {
+      return mixTint(*black, *primary, tint);
+    };
+    variants_.orderUrgently(mixed, make, black.raster->pixels().size_bytes());
+    return {{}, shrinking(scale)};
+  }
   const auto mix = [&] { return mixTint(*black.raster, *primary.raster, *sprite.tint); };
-  return {variants_.get(black.fingerprint.with(sprite.tint), mix), shrinking(scale)};
+  return {variants_.get(mixed, mix), shrinking(scale)};
 }
 
 MarkStamper::Master MarkStamper::master(const Text& text, const Matrix& matrix) {

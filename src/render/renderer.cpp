@@ -66,11 +66,13 @@ int Renderer::height() const { return parts_->frame.box().height; }
 bool Renderer::draw(const Node& root) {
   Parts& parts = *parts_;
   std::vector<Stamp> stamps;
-  // The masters that are missing are made together, on several threads, and then the tree is flattened again.
+  // The masters and tints that are missing are made together, on several threads, and then the tree is flattened
+  // again.
   parts.marks.orderMissing(true);
   parts.flattener.flatten(root, parts.stageToFrame, parts.frame.box(), stamps);
   parts.marks.orderMissing(false);
-  if (parts.masters.finishUrgentOrders()) {
+  const bool mastersWereMissing = parts.masters.finishUrgentOrders();
+  if (parts.variants.finishUrgentOrders() || mastersWereMissing) {
     stamps.clear();
     parts.flattener.flatten(root, parts.stageToFrame, parts.frame.box(), stamps);
   }

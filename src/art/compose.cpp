@@ -41,6 +41,21 @@ Drawing withLayers(Drawing drawing, Layers layers) {
   return drawing;
 }
 
+Drawing spritesToCome(const std::vector<Drawing>& drawings) {
+  constexpr double kSizeSteps = 64;  // nearer sizes than these are rasterised alike
+  const auto rounded = [](double a, double b) { return std::round(std::hypot(a, b) * kSizeSteps) / kSizeSteps; };
+  Drawing sprites;
+  for (const Drawing& drawing : drawings) {
+    for (const Mark& mark : drawing) {
+      if (!std::holds_alternative<Sprite>(mark.what)) continue;
+      const Matrix& m = mark.transform;
+      const Mark unmoved{mark.what, Matrix::placing({}, 0, rounded(m.a, m.b), rounded(m.c, m.d))};
+      if (std::ranges::find(sprites, unmoved) == sprites.end()) sprites.push_back(unmoved);
+    }
+  }
+  return sprites;
+}
+
 Drawing leftPart(Drawing drawing, double share) {
   Rect kept = boundsOf(drawing);
   kept.width *= share;

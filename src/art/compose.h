@@ -23,6 +23,10 @@ Drawing withLayers(Drawing drawing, Layers layers);
 // Only this share of its width, from the left.
 Drawing leftPart(Drawing drawing, double share);
 
+// Each sprite of the drawings once for every size at which they show it, unmoved and unturned: the drawing of a hidden
+// node that is there to have those pictures rasterised before they are shown.
+Drawing spritesToCome(const std::vector<Drawing>& drawings);
+
 // The anchor of the first sprite that has it, moved and scaled with that sprite: x, y and any sizes. Empty if none has.
 std::vector<double> anchorOf(const Drawing& drawing, std::string_view name);
 Point anchorPoint(const Drawing& drawing, std::string_view name, Point absent);

@@ -74,8 +74,8 @@ void MoreGamesApp::startLoadIcon(Entry& entry, int loadTry) {
     entry.attempts.clear();
     const std::string folder = folderOfKey(entry.info.key());
     cache_.writeText(folder + kInfoFile, entry.info.serialised(loadTry));
-    cache_.writeBytes(folder + kIconFile, entry.icon.asPng());
     changed.emit();
+    entry.icon.encodeAsPng([this, folder](const std::string& png) { cache_.writeBytes(folder + kIconFile, png); });
   });
 }
 

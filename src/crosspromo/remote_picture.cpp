@@ -24,6 +24,10 @@ void RemotePicture::download(const std::string& url, std::function<void(const st
   });
 }
 
+void RemotePicture::encodeAsPng(std::function<void(const std::string&)> done) const {
+  if (loaded()) setup_.platform.pictures.encodePngLater(download_, bitmap_, std::move(done));
+}
+
 bool RemotePicture::decode(std::string_view bytes) { return take(setup_.platform.pictures.decode(bytes)); }
 
 bool RemotePicture::take(std::optional<Bitmap> bitmap) {

@@ -23,7 +23,8 @@ class RemotePicture {
   // Stretched over the box, or at its own size; nothing until it is loaded.
   Drawing drawnIn(const Rect& box) const { return loaded() ? Drawing{{Image{bitmap_, box}}} : Drawing{}; }
   Drawing drawn() const;
-  std::string asPng() const { return setup_.platform.pictures.encodePng(*bitmap_); }
+  // Calls `done` on a later tick with the picture as the bytes of a PNG file, unless another download begins first.
+  void encodeAsPng(std::function<void(const std::string& png)> done) const;
 
  private:
   // Whether the bitmap is one to keep.

@@ -44,10 +44,7 @@ void play(const HostOptions& options, bool windowed) {
   Game game(device.platform(), assets, std::random_device{}());
   game.start();
   window.show(game.stage().root());
-  MainLoop(window, sensor, game.stage()).run([&game] {
-    game.tick();
-    game.checkSomeContent();
-  });
+  MainLoop(window, sensor, game.stage()).run([&game] { game.tick(); }, [&game] { game.checkSomeContent(); });
 }
 
 int run(int argumentCount, char** arguments) {

@@ -11,11 +11,11 @@ int millisecondsUntil(RealTime time) {
 
 }  // namespace
 
-void MainLoop::run(const Action& tick) {
-  while (!stage_.exited()) turn(tick);
+void MainLoop::run(const Action& tick, const Action& chore) {
+  while (!stage_.exited()) turn(tick, chore);
 }
 
-bool MainLoop::turn(const Action& tick) {
+bool MainLoop::turn(const Action& tick, const Action& chore) {
   awaitEvents();
   if (stage_.exited()) return false;
 
@@ -31,8 +31,10 @@ bool MainLoop::turn(const Action& tick) {
 
   window_.setHandCursor(stage_.pointer().wantsHandCursor());
   window_.show(stage_.root());
-  if (ticked) window_.renderer().warmInSpareTime(stage_.root(), ticks_.due());
-  return ticked;
+  if (!ticked) return false;
+  if (chore) chore();
+  window_.renderer().warmInSpareTime(stage_.root(), ticks_.due());
+  return true;
 }
 
 void MainLoop::awaitEvents() {

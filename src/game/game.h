@@ -31,8 +31,8 @@ class Game {
   void open(int recipe, int level);
   // Builds all content once and throws `ContentError` at its first mistake.
   void checkContent();
-  // The same in small shares, for a host that has frames to show: called with each tick, it is through before the
-  // preloader is, and then does nothing.
+  // The same in small shares, for a host that has frames to show: called once each tick has been shown, it is through
+  // before the preloader is, and then does nothing.
   void checkSomeContent();
 
  private:

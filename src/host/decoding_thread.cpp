@@ -4,8 +4,10 @@
 
 namespace saporia {
 
+// A decoding turns `bytes` into `bitmap`; an encoding, `toEncode` into `bytes`.
 struct DecodingThread::Job {
   std::string bytes;
+  std::shared_ptr<const Bitmap> toEncode;
   std::mutex mutex;
   bool finished = false;
   std::optional<Bitmap> bitmap;
@@ -30,16 +32,45 @@ class DecodingThread::Pending : public Decoding {
   std::shared_ptr<Job> job_;  // shared with the thread until it is finished
 };
 
+class DecodingThread::PendingPng : public Encoding {
+ public:
+  explicit PendingPng(std::shared_ptr<Job> job) : job_(std::move(job)) {}
+
+  bool poll() override {
+    const std::scoped_lock lock(job_->mutex);
+    return job_->finished;
+  }
+  std::string takeBytes() override {
+    const std::scoped_lock lock(job_->mutex);
+    if (job_->fault) std::rethrow_exception(job_->fault);
+    return std::move(job_->bytes);
+  }
+
+ private:
+  std::shared_ptr<Job> job_;
+};
+
 std::unique_ptr<Decoding> DecodingThread::start(std::string bytes) {
   auto job = std::make_shared<Job>();
   job->bytes = std::move(bytes);
+  queue(job);
+  return std::make_unique<Pending>(std::move(job));
+}
+
+std::unique_ptr<Encoding> DecodingThread::startPng(std::shared_ptr<const Bitmap> bitmap) {
+  auto job = std::make_shared<Job>();
+  job->toEncode = std::move(bitmap);
+  queue(job);
+  return std::make_unique<PendingPng>(std::move(job));
+}
+
+void DecodingThread::queue(std::shared_ptr<Job> job) {
   {
     const std::scoped_lock lock(mutex_);
-    jobs_.push_back(job);
+    jobs_.push_back(std::move(job));
     if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
   }
   queued_.notify_one();
-  return std::make_unique<Pending>(std::move(job));
 }
 
 void DecodingThread::work(const std::stop_token& stop) {
@@ -53,17 +84,23 @@ void DecodingThread::work(const std::stop_token& stop) {
     }
     if (job.use_count() == 1) continue;  // given up already
     std::optional<Bitmap> bitmap;
+    std::string bytes;
     std::exception_ptr fault;
     try {
-      bitmap = decodePicture(job->bytes);
+      if (job->toEncode) {
+        bytes = encodePng(*job->toEncode);
+      } else {
+        bitmap = decodePicture(job->bytes);
+      }
     } catch (...) {
       fault = std::current_exception();
     }
     const std::scoped_lock lock(job->mutex);
     job->bitmap = std::move(bitmap);
+    job->bytes = std::move(bytes);
+    job->toEncode.reset();
     job->fault = fault;
     job->finished = true;
-    job->bytes = {};
   }
 }
 

@@ -1,5 +1,6 @@
-// The platform's pictures, by the renderer and its codecs. Downloaded pictures are decoded at once and handed over on
-// the next tick, so that a run can be repeated exactly, unless the host has them decoded in the background.
+// The platform's pictures, by the renderer and its codecs. Downloaded pictures are decoded, and pictures to be stored
+// encoded, at once and handed over on the next tick, so that a run can be repeated exactly, unless the host has that
+// done in the background.
 #pragma once
 
 #include "host/decoding_thread.h"
@@ -13,7 +14,7 @@ class RenderedPictures : public Pictures {
  public:
   // A host that draws every frame lends its renderer, so that a snapshot finds everything rasterised already.
   void borrow(Renderer& renderer) { borrowed_ = &renderer; }
-  // For a host on the real clock: a picture then comes on whichever tick its thread has finished it by.
+  // For a host on the real clock: a picture or a file then comes on whichever tick its thread has finished it by.
   void decodeInBackground() {
     if (!thread_) thread_ = std::make_unique<DecodingThread>();
   }
@@ -41,9 +42,23 @@ class RenderedPictures : public Pictures {
     std::optional<Bitmap> bitmap_;
   };
 
+  class Encoded : public Encoding {
+   public:
+    explicit Encoded(std::string bytes) : bytes_(std::move(bytes)) {}
+    bool poll() override { return true; }
+    std::string takeBytes() override { return std::move(bytes_); }
+
+   private:
+    std::string bytes_;
+  };
+
   std::unique_ptr<Decoding> startDecoding(std::string bytes) override {
     if (thread_) return thread_->start(std::move(bytes));
     return std::make_unique<Decoded>(decodePicture(bytes));
+  }
+  std::unique_ptr<Encoding> startEncodingPng(std::shared_ptr<const Bitmap> bitmap) override {
+    if (thread_) return thread_->startPng(std::move(bitmap));
+    return std::make_unique<Encoded>(saporia::encodePng(*bitmap));
   }
 
   Renderer* borrowed_ = nullptr;

@@ -1,6 +1,7 @@
 // Bitmaps to and from the bytes of picture files, and a picture of the stage. A downloaded picture is decoded through
-// `decodeLater`, which never holds up a frame: a host that runs for real decodes on a thread of its own, and one that
-// must repeat a run exactly decodes at once and hands the bitmap over on the next tick.
+// `decodeLater`, and one to be stored encoded through `encodePngLater`, which never hold up a frame: a host that runs
+// for real does that work on a thread of its own, and one that must repeat a run exactly does it at once and hands the
+// result over on the next tick.
 #pragma once
 
 #include "stage/node.h"
@@ -17,6 +18,16 @@ class Decoding {
   virtual std::optional<Bitmap> takeBitmap() = 0;
 };
 
+// One bitmap on its way to the bytes of a PNG file. Destroying it gives them up.
+class Encoding {
+ public:
+  virtual ~Encoding() = default;
+
+  // True once the bytes are made. Never waits.
+  virtual bool poll() = 0;
+  virtual std::string takeBytes() = 0;
+};
+
 class Pictures {
  public:
   virtual ~Pictures() = default;
@@ -27,6 +38,8 @@ class Pictures {
   // cleared by then.
   void decodeLater(const Scope& owner, std::string bytes, std::function<void(std::optional<Bitmap>)> done);
   virtual std::string encodePng(const Bitmap& bitmap) = 0;
+  // Calls `done` with what `encodePng` gives, in the same way as `decodeLater`.
+  void encodePngLater(const Scope& owner, std::shared_ptr<const Bitmap> bitmap, std::function<void(std::string)> done);
   // `quality` runs from 0 to 100.
   virtual std::string encodeJpeg(const Bitmap& bitmap, int quality) = 0;
   // What the tree shows now, at the stage's own size.
@@ -34,7 +47,7 @@ class Pictures {
 
  private:
   virtual std::unique_ptr<Decoding> startDecoding(std::string bytes) = 0;
-  void await(const Scope& owner, std::shared_ptr<Decoding> decoding, std::function<void(std::optional<Bitmap>)> done);
+  virtual std::unique_ptr<Encoding> startEncodingPng(std::shared_ptr<const Bitmap> bitmap) = 0;
 };
 
 }  // namespace saporia

@@ -47,6 +47,11 @@ void Flattener::flatten(const Node& node, const Matrix& parentToFrame, PixelBox 
 
   const std::size_t count = stamps.size() - first;
   if ((count > 0 && needsRaster(effects, toFrame)) || (count > 1 && node.alpha < 1)) {
+    // Without the parts that were left out, a merge would be made for nothing.
+    if (marks_.leftOut()) {
+      stamps.resize(first);
+      return;
+    }
     stamps[first] = merge(std::span(stamps).subspan(first), effects, toFrame, innerView);
     stamps.resize(first + 1);
   } else if (!effects.window && node.alpha >= 1) {

@@ -61,6 +61,11 @@ void MarkStamper::warm(const Mark& mark, const Matrix& toFrame, std::set<RasterC
   if (const auto* text = std::get_if<Text>(&mark.what)) {
     holds.insert(masters_.hold(master(*text, matrix).picture.fingerprint));
   }
+  if (const auto* image = std::get_if<Image>(&mark.what); image && image->bitmap && !image->bitmap->pixels.empty()) {
+    const auto make = [bitmap = image->bitmap] { return Raster::trimmedOf(*bitmap); };
+    holds.insert(
+        masters_.order(bitmapFingerprint(image->bitmap), make, image->bitmap->pixels.size() * sizeof(std::uint32_t)));
+  }
   const auto* sprite = std::get_if<Sprite>(&mark.what);
   if (!sprite) return;
   const Point scale = masterScale(matrix, sprite->prop->box);
@@ -68,7 +73,7 @@ void MarkStamper::warm(const Mark& mark, const Matrix& toFrame, std::set<RasterC
     const auto make = [prop = *sprite->prop, layers = sprite->layers, scale, palette] {
       return rasteriseProp(prop, layers, scale, palette);
     };
-    holds.insert(masters_.order(fingerprintOf(*sprite, scale, palette), make));
+    holds.insert(masters_.order(fingerprintOf(*sprite, scale, palette), make, propRasterBytes(*sprite->prop, scale)));
   };
   if (!isTinted(*sprite)) return order({});
   order(kBlackPalette);
@@ -90,16 +95,32 @@ Point MarkStamper::masterScale(const Matrix& matrix, const Rect& box) const {
 MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matrix) {
   const Prop& prop = *sprite.prop;
   const Point scale = masterScale(matrix, prop.box);
-  const auto painted = [&](const std::optional<Palette>& palette) {
-    return masters_.get(fingerprintOf(sprite, scale, palette),
-                        [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
+  const auto painted = [&](const std::optional<Palette>& palette) -> CachedRaster {
+    const Fingerprint fingerprint = fingerprintOf(sprite, scale, palette);
+    if (ordersMissing_ && !masters_.contains(fingerprint)) {
+      const auto make = [prop, layers = sprite.layers, scale, palette] {
+        return rasteriseProp(prop, layers, scale, palette);
+      };
+      masters_.orderUrgently(fingerprint, make, propRasterBytes(prop, scale));
+      return {fingerprint, nullptr};
+    }
+    return masters_.get(fingerprint, [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
   };
   if (!isTinted(sprite)) return {painted({}), shrinking(scale)};
 
   const CachedRaster black = painted(kBlackPalette);
   const CachedRaster primary = painted(kPrimaryPalette);
+  if (!black.raster || !primary.raster) return {{}, shrinking(scale)};
+  const Fingerprint mixed = black.fingerprint.with(sprite.tint);
+  if (ordersMissing_ && !variants_.contains(mixed)) {
+    const auto make = [black = black.raster, primary = primary.raster, tint = *sprite.tint] {
+      return mixTint(*black, *primary, tint);
+    };
+    variants_.orderUrgently(mixed, make, black.raster->pixels().size_bytes());
+    return {{}, shrinking(scale)};
+  }
   const auto mix = [&] { return mixTint(*black.raster, *primary.raster, *sprite.tint); };
-  return {variants_.get(black.fingerprint.with(sprite.tint), mix), shrinking(scale)};
+  return {variants_.get(mixed, mix), shrinking(scale)};
 }
 
 MarkStamper::Master MarkStamper::master(const Text& text, const Matrix& matrix) {
@@ -108,15 +129,18 @@ MarkStamper::Master MarkStamper::master(const Text& text, const Matrix& matrix) 
           shrinking(scale)};
 }
 
+Fingerprint MarkStamper::bitmapFingerprint(const std::shared_ptr<const Bitmap>& bitmap) {
+  std::erase_if(bitmapSerials_, [](const auto& entry) { return entry.first.expired(); });
+  const auto [entry, isNew] = bitmapSerials_.try_emplace(bitmap, bitmapsSeen_);
+  if (isNew) ++bitmapsSeen_;
+  return Fingerprint::of("bitmap", entry->second);
+}
+
 MarkStamper::Master MarkStamper::master(const Image& image, const Matrix& /*matrix*/) {
   if (!image.bitmap || image.bitmap->pixels.empty()) return {};
-  std::erase_if(bitmapSerials_, [](const auto& entry) { return entry.first.expired(); });
-  const auto [entry, isNew] = bitmapSerials_.try_emplace(image.bitmap, bitmapsSeen_);
-  if (isNew) ++bitmapsSeen_;
-
   const Bitmap& bitmap = *image.bitmap;
   return {
-      masters_.get(Fingerprint::of("bitmap", entry->second), [&] { return Raster(bitmap).trimmed(); }),
+      masters_.get(bitmapFingerprint(image.bitmap), [&] { return Raster::trimmedOf(bitmap); }),
       Matrix::placing({image.box.x, image.box.y}, 0, image.box.width / bitmap.width, image.box.height / bitmap.height)};
 }
 

@@ -23,6 +23,10 @@ class MarkStamper {
   Stamp stamp(const Mark& mark, const Matrix& toFrame, PixelBox view);
   // Makes or orders the masters that `stamp` would need, and adds holds on them.
   void warm(const Mark& mark, const Matrix& toFrame, std::set<RasterCache::Hold>& holds);
+  // While this is on, `stamp` orders the missing masters of sprites, and their missing tints, urgently and leaves them
+  // out, in place of making them one after the other; `finishUrgentOrders` of both caches then makes them together.
+  void orderMissing(bool on) { ordersMissing_ = on; }
+  bool leftOut() const { return masters_.hasUrgentOrders() || variants_.hasUrgentOrders(); }
 
  private:
   struct Master {
@@ -41,6 +45,8 @@ class MarkStamper {
   Master master(const Sprite& sprite, const Matrix& matrix);
   Master master(const Text& text, const Matrix& matrix);
   Master master(const Image& image, const Matrix& matrix);
+  // Bitmaps are told apart by serial number, as an address can be used again.
+  Fingerprint bitmapFingerprint(const std::shared_ptr<const Bitmap>& bitmap);
   Stamp place(const Shape& shape, const Placing& placing);
   template <class Content>
   Stamp place(const Content& content, const Placing& placing) {
@@ -52,6 +58,7 @@ class MarkStamper {
   Point frameScale_;
   RasterCache& masters_;
   RasterCache& variants_;
+  bool ordersMissing_ = false;
   Typesetter typesetter_;
   // An address can be used again, so bitmaps are told apart by serial number.
   std::map<std::weak_ptr<const Bitmap>, int, std::owner_less<>> bitmapSerials_;

@@ -19,13 +19,6 @@ Raster::Raster(PixelBox box)
       surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                                    CAIRO_FORMAT_ARGB32, box_.width, box_.height, box_.width * 4)) {}
 
-Raster::Raster(const Bitmap& bitmap) : Raster(PixelBox{0, 0, bitmap.width, bitmap.height}) {
-  if (std::ssize(bitmap.pixels) < PixelBox{0, 0, bitmap.width, bitmap.height}.area()) return;
-  for (long row = 0; row < box_.height; ++row) {
-    std::copy_n(&bitmap.pixels[row * bitmap.width], box_.width, &pixels_[row * box_.width]);
-  }
-}
-
 // LZ4 unpacks a frame's worth in a few milliseconds, where zlib would take several times as long.
 Raster::Raster(const PackedRaster& packed) : Raster(packed.box) {
   const auto size = static_cast<int>(pixels().size_bytes());
@@ -57,22 +50,46 @@ void Raster::setAsSource(cairo_t* canvas, int x, int y) const {
   cairo_set_source_surface(canvas, surface_.get(), x + box_.x, y + box_.y);
 }
 
-Raster Raster::trimmed() const {
+Raster Raster::trimmed() const& { return copied(pixels_, box_.width, box_, inkedPart(pixels_, box_.width, box_)); }
+
+Raster Raster::trimmed() && {
+  const PixelBox inked = inkedPart(pixels_, box_.width, box_);
+  if (inked != PixelBox{0, 0, box_.width, box_.height}) return copied(pixels_, box_.width, box_, inked);
+  findOpacity();
+  return std::move(*this);
+}
+
+Raster Raster::trimmedOf(const Bitmap& bitmap) {
+  const PixelBox whole{0, 0, bitmap.width, bitmap.height};
+  if (std::ssize(bitmap.pixels) < whole.area()) return Raster(whole).trimmed();
+  const PixelBox box = limited(whole);
+  return copied(bitmap.pixels, bitmap.width, box, inkedPart(bitmap.pixels, bitmap.width, box));
+}
+
+PixelBox Raster::inkedPart(std::span<const std::uint32_t> pixels, int stride, PixelBox box) {
   PixelBox inked;
-  for (int row = 0; row < box_.height; ++row) {
-    const auto line = pixels().subspan(static_cast<std::size_t>(row) * box_.width, box_.width);
+  for (int row = 0; row < box.height; ++row) {
+    const auto line = pixels.subspan(static_cast<std::size_t>(row) * stride, box.width);
     int left = 0;
-    int right = box_.width;
+    int right = box.width;
     while (left < right && line[left] == 0) ++left;
     while (left < right && line[right - 1] == 0) --right;
     inked = inked.united({left, row, right - left, 1});
   }
-  Raster result(inked.moved(box_.x, box_.y));
+  return inked;
+}
+
+Raster Raster::copied(std::span<const std::uint32_t> pixels, int stride, PixelBox box, PixelBox inked) {
+  Raster result(inked.moved(box.x, box.y));
   for (long row = 0; row < result.box_.height; ++row) {
-    std::copy_n(&pixels_[(inked.y + row) * box_.width + inked.x], inked.width, &result.pixels_[row * inked.width]);
+    std::copy_n(&pixels[(inked.y + row) * stride + inked.x], inked.width, &result.pixels_[row * inked.width]);
   }
-  result.opaque_ = std::ranges::all_of(result.pixels_, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
+  result.findOpacity();
   return result;
+}
+
+void Raster::findOpacity() {
+  opaque_ = std::ranges::all_of(pixels_, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
 }
 
 Raster Raster::resampled(const Matrix& matrix, PixelBox area, const std::optional<Rect>& crop) const {

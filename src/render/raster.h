@@ -32,7 +32,6 @@ class Raster {
  public:
   // All clear. A box too large for cairo loses its right and lower part.
   explicit Raster(PixelBox box = {});
-  explicit Raster(const Bitmap& bitmap);
   explicit Raster(const PackedRaster& packed);
 
   const PixelBox& box() const { return box_; }
@@ -47,14 +46,23 @@ class Raster {
   // Makes it the source of `canvas`, with its origin at (x, y).
   void setAsSource(cairo_t* canvas, int x = 0, int y = 0) const;
 
-  // Without its clear margins, and knowing whether it is opaque.
-  Raster trimmed() const;
+  // Without its clear margins, and knowing whether it is opaque. One that has none keeps its pixels.
+  Raster trimmed() const&;
+  Raster trimmed() &&;
+  // A bitmap's pixels, trimmed in the same way. A bitmap with too few pixels is all clear.
+  static Raster trimmedOf(const Bitmap& bitmap);
   // The same, squeezed small.
   PackedRaster packed() const;
   // The part `area` of its picture under `matrix`, which should not shrink it to less than half.
   Raster resampled(const Matrix& matrix, PixelBox area, const std::optional<Rect>& crop = {}) const;
 
  private:
+  // Of pixels that lie in `box`, row by row, `stride` apart: the part that is not clear, around their first.
+  static PixelBox inkedPart(std::span<const std::uint32_t> pixels, int stride, PixelBox box);
+  // Copies that part of them.
+  static Raster copied(std::span<const std::uint32_t> pixels, int stride, PixelBox box, PixelBox inked);
+  void findOpacity();
+
   PixelBox box_;
   bool opaque_ = false;
   std::vector<std::uint32_t> pixels_;

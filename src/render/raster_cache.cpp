@@ -51,9 +51,22 @@ const CachedRaster& RasterCache::add(Fingerprint fingerprint, Raster raster, boo
   return place->cached;
 }
 
-RasterCache::Hold RasterCache::order(Fingerprint fingerprint, RasterWorker::Maker make) {
-  if (!index_.contains(fingerprint.value()) && !isHeld(fingerprint)) worker_.order(fingerprint, std::move(make));
+RasterCache::Hold RasterCache::order(Fingerprint fingerprint, RasterWorker::Maker make, std::size_t bytes) {
+  if (!index_.contains(fingerprint.value()) && !isHeld(fingerprint)) worker_.order(fingerprint, std::move(make), bytes);
   return hold(fingerprint);
+}
+
+void RasterCache::orderUrgently(Fingerprint fingerprint, RasterWorker::Maker make, std::size_t bytes) {
+  if (contains(fingerprint) || std::ranges::count(urgent_, fingerprint) > 0) return;
+  urgent_.push_back(fingerprint);
+  worker_.orderFirst(fingerprint, std::move(make), bytes);
+}
+
+bool RasterCache::finishUrgentOrders() {
+  if (urgent_.empty()) return false;
+  worker_.finishTogether(std::exchange(urgent_, {}));
+  collectOrders();
+  return true;
 }
 
 RasterCache::Hold RasterCache::hold(Fingerprint fingerprint) {

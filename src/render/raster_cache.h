@@ -30,8 +30,15 @@ class RasterCache {
     const CachedRaster* known = find(fingerprint);
     return known ? *known : add(fingerprint, make());
   }
-  // Holds a raster, and has it made in the background if it is not there. `make` must own all that it uses.
-  Hold order(Fingerprint fingerprint, RasterWorker::Maker make);
+  // Holds a raster, and has it made in the background if it is not there. `make` must own all that it uses, and
+  // `bytes` is about the size of what it makes: no more than half the bound is made at once.
+  Hold order(Fingerprint fingerprint, RasterWorker::Maker make, std::size_t bytes = 0);
+  // Has a raster that is not there made before all that was ordered, for `finishUrgentOrders`.
+  void orderUrgently(Fingerprint fingerprint, RasterWorker::Maker make, std::size_t bytes = 0);
+  bool hasUrgentOrders() const { return !urgent_.empty(); }
+  // Makes what was ordered urgently, on the worker's threads and this one, and tells whether there was any.
+  bool finishUrgentOrders();
+  bool contains(Fingerprint fingerprint) const { return index_.contains(fingerprint.value()); }
   Hold hold(Fingerprint fingerprint);
   // Whether all that was ordered was there by `deadline`.
   bool awaitOrders(RasterWorker::Clock::time_point deadline);
@@ -69,7 +76,8 @@ class RasterCache {
   std::list<Entry> entries_;  // the most recently used first
   std::unordered_map<std::uint64_t, std::list<Entry>::iterator> index_;
   std::unordered_map<std::uint64_t, Hold::weak_type> holds_;
-  RasterWorker worker_;
+  std::vector<Fingerprint> urgent_;
+  RasterWorker worker_{byteLimit_ / 2};
 };
 
 }  // namespace saporia

@@ -28,10 +28,13 @@ std::size_t boundedFrameBytes(const Raster& frame) {
 
 // Rasters are large and come and go. By default glibc raises the size from which it maps a block of its own as freed
 // blocks grow, and keeps freed rasters in its heaps, where they add up; a fixed size gives each back when it is freed.
+// It also gives each thread that allocates a heap of its own, which keeps what was freed in it: the rasterising
+// threads share one besides the main thread's, so that their high-water marks do not add up.
 void mapEachRaster() {
   static const bool once = [] {
     constexpr int kMapFrom = 256 * 1024;
-    return mallopt(M_MMAP_THRESHOLD, kMapFrom) == 1;
+    constexpr int kHeaps = 2;
+    return mallopt(M_MMAP_THRESHOLD, kMapFrom) == 1 && mallopt(M_ARENA_MAX, kHeaps) == 1;
   }();
   (void)once;
 }
@@ -66,7 +69,16 @@ int Renderer::height() const { return parts_->frame.box().height; }
 bool Renderer::draw(const Node& root) {
   Parts& parts = *parts_;
   std::vector<Stamp> stamps;
+  // The masters and tints that are missing are made together, on several threads, and then the tree is flattened
+  // again.
+  parts.marks.orderMissing(true);
   parts.flattener.flatten(root, parts.stageToFrame, parts.frame.box(), stamps);
+  parts.marks.orderMissing(false);
+  const bool mastersWereMissing = parts.masters.finishUrgentOrders();
+  if (parts.variants.finishUrgentOrders() || mastersWereMissing) {
+    stamps.clear();
+    parts.flattener.flatten(root, parts.stageToFrame, parts.frame.box(), stamps);
+  }
   parts.masters.endFrame();
   parts.variants.endFrame();
 

@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+
 #include "content/asset_directory.h"
 #include "content/value.h"
 
@@ -33,6 +35,11 @@ std::string withoutLayers(std::string svg, Layers hidden) {
 
 }  // namespace
 
+std::size_t propRasterBytes(const Prop& prop, Point scale) {
+  const PixelBox box = PixelBox::covering(Matrix::placing({}, 0, scale.x, scale.y).apply(prop.box));
+  return static_cast<std::size_t>(box.area()) * sizeof(std::uint32_t);
+}
+
 Raster rasteriseProp(const Prop& prop, Layers layers, Point scale, const std::optional<Palette>& palette) {
   std::string svg = withoutLayers(readAsset(prop.file), prop.layers & ~layers);
   if (palette) svg = recoloured(std::move(svg), prop.tintColours, *palette);
@@ -48,7 +55,7 @@ Raster rasteriseProp(const Prop& prop, Layers layers, Point scale, const std::op
   transform(canvas.get(), scaling);
   const RsvgRectangle viewport{prop.box.x, prop.box.y, prop.box.width, prop.box.height};
   if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error)) fail(prop, error);
-  return raster.trimmed();
+  return std::move(raster).trimmed();
 }
 
 Raster mixTint(const Raster& black, const Raster& primary, Colour tint) {
@@ -58,14 +65,22 @@ Raster mixTint(const Raster& black, const Raster& primary, Colour tint) {
   Raster mixed(black.box());
   if (black.box() != primary.box()) return mixed;
   const auto out = mixed.pixels();
+  const auto fixedPixels = black.pixels(), primaryPixels = primary.pixels();
   for (std::size_t at = 0; at < out.size(); ++at) {
-    const std::uint32_t fixed = black.pixels()[at];
-    const auto share = [&](int shift) { return channel(primary.pixels()[at], shift) - channel(fixed, shift); };
+    const std::uint32_t fixed = fixedPixels[at];
+    const int alpha = channel(fixed, 24);
+    // Where the two agree nothing is tinted, and a premultiplied pixel stays as it is.
+    if (primaryPixels[at] == fixed && std::max({channel(fixed, 16), channel(fixed, 8), channel(fixed, 0)}) <= alpha) {
+      out[at] = fixed;
+      continue;
+    }
+    const int red = channel(primaryPixels[at], 16) - channel(fixed, 16);
+    const int green = channel(primaryPixels[at], 8) - channel(fixed, 8);
+    const int blue = channel(primaryPixels[at], 0) - channel(fixed, 0);
     const auto blend = [&](int shift) {
-      const int tinted =
-          share(16) * channel(base, shift) + share(8) * channel(light, shift) + share(0) * channel(dark, shift);
+      const int tinted = red * channel(base, shift) + green * channel(light, shift) + blue * channel(dark, shift);
       const int sum = channel(fixed, shift) + ((tinted * 257 + 32896) >> 16);  // divided by 255
-      return static_cast<std::uint32_t>(std::max(0, std::min(sum, channel(fixed, 24)))) << shift;
+      return static_cast<std::uint32_t>(std::max(0, std::min(sum, alpha))) << shift;
     };
     out[at] = (fixed & 0xFF000000) | blend(16) | blend(8) | blend(0);
   }

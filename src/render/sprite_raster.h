@@ -16,6 +16,8 @@ inline constexpr Palette kPrimaryPalette{Colour{0xFF0000}, Colour{0x00FF00}, Col
 
 // `scale` is in pixels to a unit. Throws `ContentError` for a file that cannot be drawn.
 Raster rasteriseProp(const Prop& prop, Layers layers, Point scale, const std::optional<Palette>& palette = {});
+// The bytes of the raster that `rasteriseProp` draws on, before it is trimmed.
+std::size_t propRasterBytes(const Prop& prop, Point scale);
 
 // `black` and `primary` show the same thing in the two palettes above.
 Raster mixTint(const Raster& black, const Raster& primary, Colour tint);

@@ -197,7 +197,7 @@ Raster Typesetter::rasterise(const Text& text, Point scale) {
   }
   setColour(canvas, text.style.colour);
   pango_cairo_show_layout(canvas, layout.get());
-  return raster.trimmed();
+  return std::move(raster).trimmed();
 }
 
 }  // namespace saporia

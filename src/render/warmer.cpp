@@ -22,7 +22,10 @@ bool Warmer::warmTree(const Node& node, const Matrix& parentToFrame, ProgressByN
 bool Warmer::warmNode(const Node& node, const Matrix& toFrame, ProgressByNode& progress, Clock::time_point deadline) {
   const auto* clip = dynamic_cast<const Clip*>(&node);
   const int frameCount = clip ? clip->frameCount() : 1;
-  for (Progress& done = progress[node.existence()]; done.frame <= frameCount; ++done.frame, done.mark = 0) {
+  Progress& done = progress[node.existence()];
+  // A node that has been given another drawing is looked at anew, and the masters of the one before are let go.
+  if (done.drawingsGiven != node.drawingsGiven()) done = {.drawingsGiven = node.drawingsGiven()};
+  for (; done.frame <= frameCount; ++done.frame, done.mark = 0) {
     const Drawing drawing = frameCount > 1 ? clip->paint(done.frame) : node.drawing();
     while (done.mark < drawing.size()) {
       marks_.warm(drawing[done.mark++], toFrame, done.holds);

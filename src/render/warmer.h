@@ -1,6 +1,6 @@
 // Walks a display tree and has the masters of all its marks made, a little at a time. It remembers how far it got with
-// each node, so every frame of a clip is visited once, and holds a node's masters in the cache for as long as the node
-// exists.
+// each node, so every frame of a clip is visited once, and again once the node is given another drawing, and it holds
+// a node's masters in the cache for as long as the node exists.
 #pragma once
 
 #include <chrono>
@@ -21,6 +21,7 @@ class Warmer {
 
  private:
   struct Progress {
+    long drawingsGiven = 0;  // by the time that it was begun
     int frame = 1;
     std::size_t mark = 0;
     std::set<RasterCache::Hold> holds;

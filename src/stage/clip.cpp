@@ -12,6 +12,7 @@ Clip::Clip(Stage& stage, std::string name, int frameCount)
 void Clip::setPainter(Painter painter) {
   painter_ = std::move(painter);
   paintedFrame_ = 0;
+  drawingReplaced();
 }
 
 void Clip::addView(FrameHandler view) { views_.emplace_back(std::move(view))(*this, frame_); }

@@ -96,7 +96,12 @@ class Node : public Scope {
 
   // --- What it shows, below its children
   virtual const Drawing& drawing() const { return drawing_; }
-  void setDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
+  void setDrawing(Drawing drawing) {
+    drawing_ = std::move(drawing);
+    ++drawingsGiven_;
+  }
+  // Counts the drawings and painters that it has been given, so that one who looked at it can tell it has changed.
+  long drawingsGiven() const { return drawingsGiven_; }
 
   // --- Pointer listeners. Adding one that the owner already has under that name does nothing.
   using PointerHandler = Signal<PointerEvent>::Handler;
@@ -108,6 +113,9 @@ class Node : public Scope {
 
   // Expires when the node is removed.
   Lifetime existence() const { return existence_; }
+
+ protected:
+  void drawingReplaced() { ++drawingsGiven_; }
 
  private:
   Node& adopt(std::unique_ptr<Node> child);
@@ -121,6 +129,7 @@ class Node : public Scope {
   std::string name_;
   Node* parent_ = nullptr;
   Drawing drawing_;
+  long drawingsGiven_ = 0;
   std::shared_ptr<const void> existence_ = std::make_shared<char>();
   std::unique_ptr<std::array<Signal<PointerEvent>, kPointerKinds>> signals_;  // made with the first listener
   std::vector<std::unique_ptr<Node>> children_;

@@ -56,5 +56,32 @@ TEST_F(DecodeLaterTest, APictureComesOnALaterTickAtOnceOrFromTheThreadAndABadOne
   }
 }
 
+TEST_F(DecodeLaterTest, APngIsEncodedOnALaterTickAtOnceOrOnTheThread) {
+  const auto small = std::make_shared<const Bitmap>(Bitmap{3, 2, std::vector<std::uint32_t>(6, 0x80102030)});
+  for (const bool background : {false, true}) {
+    if (background) pictures.decodeInBackground();
+    SCOPED_TRACE(background ? "background" : "at once");
+    std::optional<std::string> png, dropped;
+    Scope owner(stage), given(stage);
+    pictures.encodePngLater(owner, small, [&png](const std::string& bytes) { png = bytes; });
+    pictures.encodePngLater(given, small, [&dropped](const std::string& bytes) { dropped = bytes; });
+    EXPECT_FALSE(png);
+    given.clear();
+
+    int ticks = 0;
+    for (; !png && ticks < 1000; ++ticks) {
+      tick();
+      if (!png) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!background) {
+      EXPECT_EQ(ticks, 1);
+    }
+    ASSERT_TRUE(png);
+    EXPECT_EQ(pictures.decode(*png).value().pixels, small->pixels);
+    tick(3);
+    EXPECT_FALSE(dropped);
+  }
+}
+
 }  // namespace
 }  // namespace saporia

@@ -251,6 +251,20 @@ TEST_F(RendererTest, AfterWarmingNoFrameAngleSizeOrTintNeedsANewMaster) {
   EXPECT_EQ(renderer.statistics().mastersMade, warmed);
 }
 
+TEST_F(RendererTest, AHiddenBitmapIsRasterisedInTheBackground) {
+  const auto bitmap = std::make_shared<const Bitmap>(Bitmap{64, 64, std::vector<std::uint32_t>(64 * 64, 0xFF336699)});
+  node.setDrawing({{Image{bitmap, {0, 0, 64, 64}}}});
+  node.visible = false;
+  renderer.warm(root);
+  ASSERT_TRUE(renderer.awaitWarming(std::chrono::steady_clock::time_point::max()));
+  const long warmed = renderer.statistics().mastersMade;
+  EXPECT_EQ(warmed, 1);
+
+  node.visible = true;
+  EXPECT_EQ(at(10, 10), 0x336699U);
+  EXPECT_EQ(renderer.statistics().mastersMade, warmed);
+}
+
 TEST_F(RendererTest, WhatWasWarmedIsKeptUnderPressureUntilItsNodeGoes) {
   Renderer small(320, 192);
   const auto mastersMadeToShow = [&](Node& shown) {
@@ -272,11 +286,17 @@ TEST_F(RendererTest, WhatWasWarmedIsKeptUnderPressureUntilItsNodeGoes) {
   waiting.setDrawing(picture);
   waiting.visible = false;
   waiting.comingScale = 3;
+  Node& givenLater = root.make("givenLater");  // looked at while it had no drawing
+  givenLater.visible = false;
+  small.warm(root);
+  ASSERT_TRUE(small.awaitWarming(std::chrono::steady_clock::time_point::max()));
+  givenLater.setDrawing({{Sprite{jar, kBodyLayer}}});
   small.warm(root);
   ASSERT_TRUE(small.awaitWarming(std::chrono::steady_clock::time_point::max()));
 
   crowdTheCache();
   EXPECT_EQ(mastersMadeToShow(waiting), 0);
+  EXPECT_EQ(mastersMadeToShow(givenLater), 0);
   waiting.setScale(3);
   EXPECT_EQ(mastersMadeToShow(waiting), 0);
 

@@ -34,13 +34,13 @@ void TimedGame::launch() {
 void TimedGame::tick() {
   const Clock::time_point began = Clock::now();
   HeadlessGame::tick();
-  game().checkSomeContent();
   const bool changed = renderer_.draw(stage().root());
   const Milliseconds taken = Clock::now() - began + std::exchange(owed_, {});
   const bool swapped = this->swapped();
   if (swapped || changed || taken > kTick) (swapped ? swaps_ : frames_).add(taken.count());
 
   const Clock::time_point nextTick = std::max(began + kTick, Clock::now());
+  game().checkSomeContent();
   renderer_.warmInSpareTime(stage().root(), nextTick);
   owed_ = std::max(Clock::now() - nextTick, Clock::duration{});
   renderer_.awaitWarming(nextTick);

@@ -52,7 +52,7 @@ class TimedGame : public HeadlessGame {
   Renderer renderer_;
   Whereabouts shown_;
   Ref<const Node> popupShown_;  // its first element
-  Clock::duration owed_{};      // by the next frame: the time of input, and of warming that ran into its tick
+  Clock::duration owed_{};      // by the next frame: the time of input, and of chores that ran into its tick
   Histogram frames_;
   Histogram swaps_;
 };

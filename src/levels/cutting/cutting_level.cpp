@@ -1,5 +1,6 @@
 #include "levels/cutting/cutting_level.h"
 
+#include "art/compose.h"
 #include "levels/cutting/food_view.h"
 #include "levels/cutting/interludes.h"
 #include "levels/cutting/peel_level.h"
@@ -56,10 +57,27 @@ CuttingLevel::CuttingLevel(const LevelSetup& setup, Plan plan)
   for (const Food& each : plan_.foods) arts_.emplace_back(assets().pantry, each);
   board_.moveTo(plan_.rest);
   scene().addPrefab(board_, "wood", "cutting-board").moveTo(boardMiddle());
+  addComingFoods();
   after(10, [this] { offerKnife(); });
 }
 
 Point CuttingLevel::boardMiddle() const { return kBoardOnStage - plan_.rest; }
+
+// A food's pictures change as it is cut, and a plate or a tool can come in the middle of its work; a hidden node shows
+// them all from the start, so that they are rasterised before they are wanted.
+void CuttingLevel::addComingFoods() {
+  std::vector<Drawing> frames;
+  for (std::size_t index = 0; index < arts_.size(); ++index) {
+    const Food& food = plan_.foods[index];
+    int last = food.done;
+    for (const auto& [kind, stretch] : food.work) last = std::max(last, stretch.to);
+    for (int frame = food.first; frame <= last; ++frame) frames.push_back(arts_[index].paint(frame));
+  }
+  Node& coming = board_.make("comingFoods");
+  coming.visible = false;
+  coming.moveTo(boardMiddle());
+  coming.setDrawing(spritesToCome(frames));
+}
 
 Clip& CuttingLevel::addTimeline(Node& parent, const std::string& name, int frames, const Value& clipClass) const {
   const std::string events = clipClass ? ", class: " + clipClass.text() : "";

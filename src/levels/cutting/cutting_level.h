@@ -56,6 +56,7 @@ class CuttingLevel : public Level {
  private:
   void knifePressed();
   Point boardMiddle() const;
+  void addComingFoods();
 
   Hold hold_;
   Ref<> view_;

@@ -26,7 +26,7 @@ Checkout::Places::Places(const Value& checkout) {
 
 Checkout::Checkout(Level& level, const Stock& stock, const Places& places)
     : level_(level), places_(places), hand_(level), press_(level), carry_(level.stage()) {
-  buildCheckoutScene(level, stock, places);
+  buildCheckoutScene(level, level, stock, places);
   offerItem();
 }
 

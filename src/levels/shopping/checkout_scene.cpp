@@ -33,8 +33,8 @@ void playOnce(Clip& clip, bool restsAtEnd) {
   });
 }
 
-void addTill(Level& level, const Checkout::Places& places) {
-  Clip& till = level.scene().addPrefab(level, "scan", "till");
+void addTill(Level& level, Node& parent, const Checkout::Places& places) {
+  Clip& till = level.scene().addPrefab(parent, "scan", "till");
   till.child("scan").moveTo(places.scanner + kScannerOffset - till.position());
   till.child("card").moveTo(places.reader - till.position());
   playOnce(till.clip("scan"), false);
@@ -42,32 +42,32 @@ void addTill(Level& level, const Checkout::Places& places) {
   playOnce(till.clip("bill"), true);
 
   const Pantry& pantry = level.assets().pantry;
-  Clip& rate = level.make<Clip>("rate", kTotalFrame);
+  Clip& rate = parent.make<Clip>("rate", kTotalFrame);
   rate.moveTo(till.position() + anchorPoint(pantry.draw("cash-register"), "display", {}));
   rate.setPainter([&pantry](int frame) { return priceDisplay(pantry, frame); });
 }
 
 }  // namespace
 
-void buildCheckoutScene(Level& level, const Stock& stock, const Checkout::Places& places) {
+void buildCheckoutScene(Level& level, Node& parent, const Stock& stock, const Checkout::Places& places) {
   const Pantry& pantry = level.assets().pantry;
-  addTill(level, places);
+  addTill(level, parent, places);
 
-  Basket& basket = level.make<Basket>("bucket", pantry, pantry.draw("hand-basket"), stock);
+  Basket& basket = parent.make<Basket>("bucket", pantry, pantry.draw("hand-basket"), stock);
   basket.moveTo(places.basket + kBasketOffset);
   for (int group = Checkout::kItems; group >= 1; --group) basket.put(group);
-  level.make<Basket>("bucket1", pantry, pantry.draw("grocery-bag"), stock).moveTo(places.bag + kBagOffset);
-  level.scene().addPrefab(level, "money1", "payment-card").moveTo(places.card + kCardOffset);
+  parent.make<Basket>("bucket1", pantry, pantry.draw("grocery-bag"), stock).moveTo(places.bag + kBagOffset);
+  level.scene().addPrefab(parent, "money1", "payment-card").moveTo(places.card + kCardOffset);
 
   const auto goods = [&pantry, groups = stock.wanted](int group) {
     return goodsPicture(pantry, *groups[group - 1].ingredient, kGoodsSize);
   };
-  Clip& slot = level.make<Clip>("objjk", Checkout::kItems + 1);
+  Clip& slot = parent.make<Clip>("objjk", Checkout::kItems + 1);
   slot.moveTo(places.scanner + kScannerOffset - Point{0, 30});
   slot.box = Rect::around({}, 200, 140);
   slot.setPainter([goods](int frame) { return frame == 1 ? Drawing{} : goods(frame - 1); });
 
-  Clip& carried = level.make<Clip>("obj", Checkout::kItems);
+  Clip& carried = parent.make<Clip>("obj", Checkout::kItems);
   carried.visible = false;
   carried.box = Rect::around({}, kGoodsSize, kGoodsSize);
   carried.setPainter(goods);

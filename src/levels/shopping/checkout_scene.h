@@ -9,6 +9,7 @@ namespace saporia {
 // The frame of the price display that shows the total. Frame k + 1 shows the sum of the first k items.
 inline constexpr int kTotalFrame = 14;
 
-void buildCheckoutScene(Level& level, const Stock& stock, const Checkout::Places& places);
+// Into `parent`: the level itself, or a hidden node that has the scene's pictures rasterised before it is needed.
+void buildCheckoutScene(Level& level, Node& parent, const Stock& stock, const Checkout::Places& places);
 
 }  // namespace saporia

@@ -50,6 +50,11 @@ SortingLevel::SortingLevel(const LevelSetup& setup)
   toSort_.push_back(&assets().pantry.ingredient(setup.file["parcel"]));
   if (toSort_.size() != kTaskFramesShown) setup.file["wanted"].fail("the sorting task needs six groups");
   addNextButton(kNextInShop);
+  // The tray and the bowl of the task come on one press after the shopping; a hidden node has them rasterised first.
+  Node& coming = make("comingTask");
+  coming.visible = false;
+  const Drawing bowl = assets().pantry.draw("sorting-bowl");
+  coming.setDrawing(spritesToCome({assets().pantry.draw("sorting-tray"), bowlPicture(bowl, {}, 1)}));
   offer("commanDrag", [this] { spreadItems(); });
   offer("dddcommanDrag", [this] { layParcels(); });
   offer("autommitemfun1", [this] { take(item(parcelInTurn_)); });

@@ -1,5 +1,7 @@
 #include "levels/shopping/supermarket_level.h"
 
+#include "levels/shopping/checkout_scene.h"
+
 namespace saporia {
 namespace {
 
@@ -43,10 +45,14 @@ SupermarketLevel::SupermarketLevel(const LevelSetup& setup)
   addNextButton(kNextButton);
   scene().addPrefab(*this, "yes_mc", "flying-right-mark");
   scene().addPrefab(*this, "wrong_mc", "flying-wrong-mark");
-  // The checkout's backdrop fills the frame and is slow to rasterise; shopping gives the time for it.
+  // The checkout's backdrop fills the frame and is slow to rasterise, and its scene comes on one press; shopping gives
+  // the time for them.
   Node& coming = make("comingBackdrop");
   coming.visible = false;
   coming.setDrawing(assets().pantry.draw("checkout"));
+  Node& comingScene = make("comingCheckout");
+  comingScene.visible = false;
+  buildCheckoutScene(*this, comingScene, stock(), checkoutPlaces_);
 
   after(kStartDelayMs, [this] {
     shelf().basket().alpha = 1;

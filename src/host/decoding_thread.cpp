@@ -12,21 +12,26 @@ struct DecodingThread::Job {
   bool finished = false;
   std::optional<Bitmap> bitmap;
   std::exception_ptr fault;  // met again on the owner's thread
+
+  bool isFinished() {
+    const std::scoped_lock lock(mutex);
+    return finished;
+  }
+  // Hands over what the thread made, or meets its fault again.
+  template <typename Result>
+  Result take(Result Job::*made) {
+    const std::scoped_lock lock(mutex);
+    if (fault) std::rethrow_exception(fault);
+    return std::move(this->*made);
+  }
 };
 
 class DecodingThread::Pending : public Decoding {
  public:
   explicit Pending(std::shared_ptr<Job> job) : job_(std::move(job)) {}
 
-  bool poll() override {
-    const std::scoped_lock lock(job_->mutex);
-    return job_->finished;
-  }
-  std::optional<Bitmap> takeBitmap() override {
-    const std::scoped_lock lock(job_->mutex);
-    if (job_->fault) std::rethrow_exception(job_->fault);
-    return std::move(job_->bitmap);
-  }
+  bool poll() override { return job_->isFinished(); }
+  std::optional<Bitmap> takeBitmap() override { return job_->take(&Job::bitmap); }
 
  private:
   std::shared_ptr<Job> job_;  // shared with the thread until it is finished
@@ -36,15 +41,8 @@ class DecodingThread::PendingPng : public Encoding {
  public:
   explicit PendingPng(std::shared_ptr<Job> job) : job_(std::move(job)) {}
 
-  bool poll() override {
-    const std::scoped_lock lock(job_->mutex);
-    return job_->finished;
-  }
-  std::string takeBytes() override {
-    const std::scoped_lock lock(job_->mutex);
-    if (job_->fault) std::rethrow_exception(job_->fault);
-    return std::move(job_->bytes);
-  }
+  bool poll() override { return job_->isFinished(); }
+  std::string takeBytes() override { return job_->take(&Job::bytes); }
 
  private:
   std::shared_ptr<Job> job_;

@@ -131,7 +131,7 @@ TEST_F(SceneTest, ALiquidOrPasteShowsItsSurfaceMarkGrowingAsItGoesIn) {
     return 0.0;
   };
   EXPECT_GT(markWidth(build("picture: whisked-egg.container"), "surface-foam"), 0);
-  EXPECT_GT(markWidth(build("picture: {prop: small-plate, holds: [masa, salt]}"), "surface-kneaded"), 0);
+  EXPECT_GT(markWidth(build("picture: {prop: small-plate, holds: [masa, salt]}"), "masa-dough"), 0);
   EXPECT_EQ(markWidth(build("picture: milk.container"), "surface-foam"), 0);
   Clip& station = build("{vessel: prep-bowl, beats: [{to: 20, pour: whisked-egg}]}");
   station.gotoAndStop(8);

@@ -46,6 +46,20 @@ Canvas Raster::canvas() {
   return canvas;
 }
 
+Canvas Raster::canvas(PixelBox part) {
+  part = part.intersected(box_);
+  if (part.empty()) part = {box_.x, box_.y, 0, 0};
+  auto* const first = pixels_.data() + static_cast<std::size_t>(part.y - box_.y) * box_.width + (part.x - box_.x);
+  cairo_surface_t* const surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(first), CAIRO_FORMAT_ARGB32, part.width, part.height, box_.width * 4);
+  Canvas canvas(cairo_create(surface));
+  cairo_surface_destroy(surface);  // the canvas holds it
+  cairo_translate(canvas.get(), -part.x, -part.y);
+  return canvas;
+}
+
+void Raster::touched() { cairo_surface_mark_dirty(surface_.get()); }
+
 void Raster::setAsSource(cairo_t* canvas, int x, int y) const {
   cairo_set_source_surface(canvas, surface_.get(), x + box_.x, y + box_.y);
 }

@@ -43,6 +43,11 @@ class Raster {
 
   // For drawing on it, in the coordinates of its box.
   Canvas canvas();
+  // For drawing on the part `part` of it alone, in the same coordinates. Parts that do not overlap may be drawn on at
+  // once, on different threads; then `touched` must be called once they are all done.
+  Canvas canvas(PixelBox part);
+  // Tells cairo that its pixels were changed behind its back.
+  void touched();
   // Makes it the source of `canvas`, with its origin at (x, y).
   void setAsSource(cairo_t* canvas, int x = 0, int y = 0) const;
 

@@ -8,6 +8,7 @@
 #include "render/codec.h"
 #include "render/damage.h"
 #include "render/flattener.h"
+#include "render/frame_painter.h"
 #include "render/warmer.h"
 
 namespace saporia {
@@ -84,7 +85,7 @@ bool Renderer::draw(const Node& root) {
 
   parts.damage = parts.tracker.compare(stamps);
   if (!std::exchange(parts.valid, true)) parts.damage = {parts.frame.box()};
-  for (const PixelBox& area : parts.damage) paintStamps(parts.frame.canvas().get(), stamps, area, kBackdrop);
+  paintDamage(parts.frame, stamps, parts.damage, kBackdrop);
   return !parts.damage.empty();
 }
 

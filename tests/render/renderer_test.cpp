@@ -36,6 +36,8 @@ class RendererTest : public StageTest {
  protected:
   RendererTest() { node.moveTo({200, 200}); }
 
+  void expectPartialRedrawsMatchFreshOnes(int width, int height, int steps);
+
   const Prop* prop(const std::string& name, const std::string& svg) {
     assets.write(name + ".svg", svg);
     return libraries.emplace_back(assets.path()).find(name);
@@ -191,7 +193,8 @@ TEST_F(RendererTest, OnlyWhatChangedIsPainted) {
   EXPECT_THAT(renderer.damage(), testing::ElementsAre(PixelBox{160, 160, 90, 80}));
 }
 
-TEST_F(RendererTest, PartialRedrawsGiveThePixelsOfAFreshRenderer) {
+// Moves, turns, fades and changes random parts of a scene, and compares each partial redraw with a fresh one.
+void RendererTest::expectPartialRedrawsMatchFreshOnes(int width, int height, int steps) {
   Random& random = stage.random();
   const Mark marks[] = {{Sprite{jar}},
                         {Sprite{jar, kBodyLayer, Colour{0x3090D0}}},
@@ -221,14 +224,21 @@ TEST_F(RendererTest, PartialRedrawsGiveThePixelsOfAFreshRenderer) {
         part.effects = {.window = Rect{-20, -20, random.between(0, 300), 200}};
       },
   };
-  Renderer partial(427, 250);
-  for (int step = 0; step < 200; ++step) {
+  Renderer partial(width, height);
+  for (int step = 0; step < steps; ++step) {
     for (int count = 0; count < 2; ++count) changes[random.below(10)](*nodes[random.below(20)]);
     partial.draw(root);
-    Renderer fresh(427, 250);
+    Renderer fresh(width, height);
     fresh.draw(root);
     ASSERT_TRUE(std::ranges::equal(partial.pixels(), fresh.pixels())) << "step " << step;
   }
+}
+
+TEST_F(RendererTest, PartialRedrawsGiveThePixelsOfAFreshRenderer) { expectPartialRedrawsMatchFreshOnes(427, 250, 200); }
+
+// Large frames are painted in bands on several threads, which must not change a pixel.
+TEST_F(RendererTest, FramesPaintedInBandsGiveThePixelsOfAFreshRenderer) {
+  expectPartialRedrawsMatchFreshOnes(1280, 768, 40);
 }
 
 TEST_F(RendererTest, AfterWarmingNoFrameAngleSizeOrTintNeedsANewMaster) {

@@ -85,6 +85,8 @@ void bench(const HeadlessSetup& setup, const BenchOptions& options, std::ostream
                                                     {"second_lap_growth_mb", peak - firstPeak}};
   for (const auto& [name, value] : figures)
     report << name << ' ' << std::fixed << std::setprecision(3) << value << '\n';
+  const Whereabouts& slowest = game.slowest();
+  report << "frame_max_at " << slowest.screen << " recipe " << slowest.recipe << " level " << slowest.level << '\n';
 }
 
 }  // namespace saporia

@@ -37,7 +37,12 @@ void TimedGame::tick() {
   const bool changed = renderer_.draw(stage().root());
   const Milliseconds taken = Clock::now() - began + std::exchange(owed_, {});
   const bool swapped = this->swapped();
-  if (swapped || changed || taken > kTick) (swapped ? swaps_ : frames_).add(taken.count());
+  if (swapped) {
+    swaps_.add(taken.count());
+  } else if (changed || taken > kTick) {
+    if (taken.count() > frames_.max()) slowest_ = whereabouts();
+    frames_.add(taken.count());
+  }
 
   const Clock::time_point nextTick = std::max(began + kTick, Clock::now());
   game().checkSomeContent();

@@ -43,6 +43,8 @@ class TimedGame : public HeadlessGame {
   const Renderer& renderer() const { return renderer_; }
   const Histogram& frames() const { return frames_; }
   const Histogram& swaps() const { return swaps_; }
+  // Where the game was on the longest frame that was not a change of scene.
+  const Whereabouts& slowest() const { return slowest_; }
 
  private:
   void chargeToNextFrame(const Action& input);
@@ -55,6 +57,7 @@ class TimedGame : public HeadlessGame {
   Clock::duration owed_{};      // by the next frame: the time of input, and of chores that ran into its tick
   Histogram frames_;
   Histogram swaps_;
+  Whereabouts slowest_;
 };
 
 }  // namespace saporia

@@ -97,7 +97,7 @@ MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matr
   const Point scale = masterScale(matrix, prop.box);
   const auto painted = [&](const std::optional<Palette>& palette) -> CachedRaster {
     const Fingerprint fingerprint = fingerprintOf(sprite, scale, palette);
-    if (ordersMissing_ && !masters_.contains(fingerprint)) {
+    if (ordersMissing_ && !masters_.isReady(fingerprint)) {
       const auto make = [prop, layers = sprite.layers, scale, palette] {
         return rasteriseProp(prop, layers, scale, palette);
       };
@@ -112,7 +112,7 @@ MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matr
   const CachedRaster primary = painted(kPrimaryPalette);
   if (!black.raster || !primary.raster) return {{}, shrinking(scale)};
   const Fingerprint mixed = black.fingerprint.with(sprite.tint);
-  if (ordersMissing_ && !variants_.contains(mixed)) {
+  if (ordersMissing_ && !variants_.isReady(mixed)) {
     const auto make = [black = black.raster, primary = primary.raster, tint = *sprite.tint] {
       return mixTint(*black, *primary, tint);
     };
@@ -186,8 +186,17 @@ Stamp MarkStamper::resample(Master master, const Placing& placing) {
   std::optional<Rect> crop;
   if (placing.crop) crop = master.toMark.inverse().value_or(Matrix{}).apply(*placing.crop);
   const PixelBox area = worthMaking(PixelBox::covering(matrix.apply(source.box().rect().grown(0.5))), placing.view);
+  const Fingerprint fingerprint = master.picture.fingerprint.with(matrix, area, crop);
+  // A zoom or a turn of a whole scene wants a new variant of every mark in it on every frame: they are made together.
+  if (ordersMissing_ && !area.empty() && !variants_.isReady(fingerprint)) {
+    const auto make = [source = master.picture.raster, matrix, area, crop] {
+      return source->resampled(matrix, area, crop);
+    };
+    variants_.orderUrgently(fingerprint, make, sizeof(std::uint32_t) * area.width * area.height);
+    return {};
+  }
   const auto make = [&] { return source.resampled(matrix, area, crop); };
-  return Stamp::of(variants_.get(master.picture.fingerprint.with(matrix, area, crop), make), placing.x, placing.y);
+  return Stamp::of(variants_.get(fingerprint, make), placing.x, placing.y);
 }
 
 MarkStamper::Master MarkStamper::halved(const Master& master, bool across, bool down) {

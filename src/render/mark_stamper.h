@@ -23,8 +23,9 @@ class MarkStamper {
   Stamp stamp(const Mark& mark, const Matrix& toFrame, PixelBox view);
   // Makes or orders the masters that `stamp` would need, and adds holds on them.
   void warm(const Mark& mark, const Matrix& toFrame, std::set<RasterCache::Hold>& holds);
-  // While this is on, `stamp` orders the missing masters of sprites, and their missing tints, urgently and leaves them
-  // out, in place of making them one after the other; `finishUrgentOrders` of both caches then makes them together.
+  // While this is on, `stamp` orders the missing masters of sprites, their missing tints and their missing resampled
+  // variants urgently and leaves them out, in place of making them one after the other; `finishUrgentOrders` of both
+  // caches then makes them together.
   void orderMissing(bool on) { ordersMissing_ = on; }
   bool leftOut() const { return masters_.hasUrgentOrders() || variants_.hasUrgentOrders(); }
 

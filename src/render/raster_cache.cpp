@@ -57,7 +57,10 @@ RasterCache::Hold RasterCache::order(Fingerprint fingerprint, RasterWorker::Make
 }
 
 void RasterCache::orderUrgently(Fingerprint fingerprint, RasterWorker::Maker make, std::size_t bytes) {
-  if (contains(fingerprint) || std::ranges::count(urgent_, fingerprint) > 0) return;
+  if (isReady(fingerprint) || std::ranges::count(urgent_, fingerprint) > 0) return;
+  if (const auto place = index_.find(fingerprint.value()); place != index_.end()) {
+    make = [packed = place->second->packed] { return Raster(*packed); };
+  }
   urgent_.push_back(fingerprint);
   worker_.orderFirst(fingerprint, std::move(make), bytes);
 }
@@ -67,6 +70,11 @@ bool RasterCache::finishUrgentOrders() {
   worker_.finishTogether(std::exchange(urgent_, {}));
   collectOrders();
   return true;
+}
+
+bool RasterCache::isReady(Fingerprint fingerprint) const {
+  const auto place = index_.find(fingerprint.value());
+  return place != index_.end() && place->second->cached.raster;
 }
 
 RasterCache::Hold RasterCache::hold(Fingerprint fingerprint) {
@@ -90,7 +98,14 @@ bool RasterCache::awaitOrders(RasterWorker::Clock::time_point deadline) {
 void RasterCache::collectOrders() {
   worker_.finishChores();
   for (auto& [fingerprint, raster] : worker_.collect()) {
-    if (!index_.contains(fingerprint.value())) add(fingerprint, std::move(raster), false);
+    const auto place = index_.find(fingerprint.value());
+    if (place == index_.end()) {
+      add(fingerprint, std::move(raster), false);
+    } else if (Entry& entry = *place->second; !entry.cached.raster) {  // unpacked
+      entry.cached.raster = std::make_shared<const Raster>(std::move(raster));
+      bytes_ += bytesOf(*entry.cached.raster);
+      grown_ = true;
+    }
   }
 }
 

@@ -33,12 +33,15 @@ class RasterCache {
   // Holds a raster, and has it made in the background if it is not there. `make` must own all that it uses, and
   // `bytes` is about the size of what it makes: no more than half the bound is made at once.
   Hold order(Fingerprint fingerprint, RasterWorker::Maker make, std::size_t bytes = 0);
-  // Has a raster that is not there made before all that was ordered, for `finishUrgentOrders`.
+  // Has a raster that is not there made, or one that is packed unpacked, before all that was ordered, for
+  // `finishUrgentOrders`.
   void orderUrgently(Fingerprint fingerprint, RasterWorker::Maker make, std::size_t bytes = 0);
   bool hasUrgentOrders() const { return !urgent_.empty(); }
   // Makes what was ordered urgently, on the worker's threads and this one, and tells whether there was any.
   bool finishUrgentOrders();
   bool contains(Fingerprint fingerprint) const { return index_.contains(fingerprint.value()); }
+  // Whether it is there and not packed.
+  bool isReady(Fingerprint fingerprint) const;
   Hold hold(Fingerprint fingerprint);
   // Whether all that was ordered was there by `deadline`.
   bool awaitOrders(RasterWorker::Clock::time_point deadline);

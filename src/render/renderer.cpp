@@ -16,6 +16,8 @@ namespace {
 
 constexpr Colour kBackdrop{0x000000};
 constexpr std::chrono::milliseconds kWarmingPerTick{4};
+// Rounds in which what a frame lacks is made on several threads, before the last makes the rest one by one.
+constexpr int kRoundsOfOrders = 4;
 
 // The caches are bounded in frames' worth of bytes, a frame larger than the stage counting as one of its size: 8 and
 // 16 MB at most. The masters that are held for the nodes of the tree come on top of that, packed while not shown.
@@ -70,16 +72,17 @@ int Renderer::height() const { return parts_->frame.box().height; }
 bool Renderer::draw(const Node& root) {
   Parts& parts = *parts_;
   std::vector<Stamp> stamps;
-  // The masters and tints that are missing are made together, on several threads, and then the tree is flattened
-  // again.
+  // The masters, tints and variants that are missing are made together, on several threads, and then the tree is
+  // flattened again. A variant is made of a tint, and a tint of masters, so that may take a few rounds.
   parts.marks.orderMissing(true);
-  parts.flattener.flatten(root, parts.stageToFrame, parts.frame.box(), stamps);
-  parts.marks.orderMissing(false);
-  const bool mastersWereMissing = parts.masters.finishUrgentOrders();
-  if (parts.variants.finishUrgentOrders() || mastersWereMissing) {
-    stamps.clear();
+  for (int round = 1;; ++round) {
+    if (round == kRoundsOfOrders) parts.marks.orderMissing(false);
     parts.flattener.flatten(root, parts.stageToFrame, parts.frame.box(), stamps);
+    const bool mastersWereMissing = parts.masters.finishUrgentOrders();
+    if (!parts.variants.finishUrgentOrders() && !mastersWereMissing) break;
+    stamps.clear();
   }
+  parts.marks.orderMissing(false);
   parts.masters.endFrame();
   parts.variants.endFrame();
 

@@ -188,14 +188,13 @@ Stamp MarkStamper::resample(Master master, const Placing& placing) {
   const PixelBox area = worthMaking(PixelBox::covering(matrix.apply(source.box().rect().grown(0.5))), placing.view);
   const Fingerprint fingerprint = master.picture.fingerprint.with(matrix, area, crop);
   // A zoom or a turn of a whole scene wants a new variant of every mark in it on every frame: they are made together.
+  const auto make = [source = master.picture.raster, matrix, area, crop] {
+    return source->resampled(matrix, area, crop);
+  };
   if (ordersMissing_ && !area.empty() && !variants_.isReady(fingerprint)) {
-    const auto make = [source = master.picture.raster, matrix, area, crop] {
-      return source->resampled(matrix, area, crop);
-    };
     variants_.orderUrgently(fingerprint, make, sizeof(std::uint32_t) * area.width * area.height);
     return {};
   }
-  const auto make = [&] { return source.resampled(matrix, area, crop); };
   return Stamp::of(variants_.get(fingerprint, make), placing.x, placing.y);
 }
 

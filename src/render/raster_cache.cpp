@@ -32,11 +32,7 @@ const CachedRaster* RasterCache::find(Fingerprint fingerprint) {
   entries_.splice(entries_.begin(), entries_, place->second);
   Entry& entry = entries_.front();
   entry.lastFrame = frame_;
-  if (!entry.cached.raster) {
-    entry.cached.raster = std::make_shared<const Raster>(*entry.packed);
-    bytes_ += bytesOf(*entry.cached.raster);
-    grown_ = true;
-  }
+  if (!entry.cached.raster) adoptUnpacked(entry, Raster(*entry.packed));
   return &entry.cached;
 }
 
@@ -101,10 +97,8 @@ void RasterCache::collectOrders() {
     const auto place = index_.find(fingerprint.value());
     if (place == index_.end()) {
       add(fingerprint, std::move(raster), false);
-    } else if (Entry& entry = *place->second; !entry.cached.raster) {  // unpacked
-      entry.cached.raster = std::make_shared<const Raster>(std::move(raster));
-      bytes_ += bytesOf(*entry.cached.raster);
-      grown_ = true;
+    } else if (Entry& entry = *place->second; !entry.cached.raster) {
+      adoptUnpacked(entry, std::move(raster));
     }
   }
 }
@@ -134,6 +128,12 @@ void RasterCache::packIdle() {
       });
     }
   }
+}
+
+void RasterCache::adoptUnpacked(Entry& entry, Raster raster) {
+  entry.cached.raster = std::make_shared<const Raster>(std::move(raster));
+  bytes_ += bytesOf(*entry.cached.raster);
+  grown_ = true;
 }
 
 void RasterCache::adoptPacked(Fingerprint fingerprint, std::shared_ptr<const PackedRaster> packed) {

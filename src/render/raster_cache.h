@@ -39,7 +39,6 @@ class RasterCache {
   bool hasUrgentOrders() const { return !urgent_.empty(); }
   // Makes what was ordered urgently, on the worker's threads and this one, and tells whether there was any.
   bool finishUrgentOrders();
-  bool contains(Fingerprint fingerprint) const { return index_.contains(fingerprint.value()); }
   // Whether it is there and not packed.
   bool isReady(Fingerprint fingerprint) const;
   Hold hold(Fingerprint fingerprint);
@@ -67,6 +66,8 @@ class RasterCache {
   void collectOrders();
   void trim();
   void packIdle();
+  // Gives a packed entry its raster again.
+  void adoptUnpacked(Entry& entry, Raster raster);
   void adoptPacked(Fingerprint fingerprint, std::shared_ptr<const PackedRaster> packed);
   void dropRaster(Entry& entry);
 

@@ -117,7 +117,7 @@ std::vector<Portion> mixtureOf(const Pantry& pantry, const std::vector<const Ing
 // A few bits of the first chopped ingredient, large on top of the heap, so that a bowl shows what it holds. Grains
 // are told by their heap, and would look like something else if they were large.
 void showPieces(Drawing& drawing, const std::vector<Portion>& portions, const Ellipse& surface) {
-  constexpr double kPieceSize = 0.56;  // the longer side, of the surface's radius
+  constexpr double kPieceSize = 0.75;  // the longer side, of the surface's radius: big enough to show the cut
   constexpr double kGrainArea = 350;   // square pixels
   constexpr struct {
     Point unit;

@@ -106,8 +106,9 @@ bool FoodArt::underWay(Work kind, double frame) const {
 }
 
 double FoodArt::cutPlace(double cut) const {
-  // Of a food that is served, only a trimming is left over.
-  const double left = food_.work.contains(Work::Serve) ? 0.07 : std::max(0.15, 1.0 / (pieceCount_ + 1));
+  // Of a food that is served, or cut up into a heap, only a trimming is left over.
+  const bool usedUp = food_.work.contains(Work::Serve) || food_.piece["heap"];
+  const double left = usedUp ? 0.07 : std::max(0.15, 1.0 / (pieceCount_ + 1));
   const double stump = (whole_.right() - whole_.left()) * left;
   return std::lerp(whole_.right(), whole_.left() + stump, cut / pieceCount_);
 }

@@ -22,7 +22,7 @@ std::map<std::string, Value, std::less<>> loadEntries(const std::string& folder)
 Layers layersNamed(const Value& names) {
   Layers layers = 0;
   for (const Value& name : names.items()) {
-    layers |= 1U << name.choice<unsigned>({"shadow", "back", "body", "contents", "front", "lid"});
+    layers |= 1U << name.choice<unsigned>({"shadow", "back", "body", "contents", "front", "lid", "source"});
   }
   return layers;
 }

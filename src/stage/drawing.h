@@ -19,8 +19,8 @@ namespace saporia {
 // The layers of a prop, as bits. `kLayerNames` are their group ids in the SVG file, in the same order.
 using Layers = unsigned;
 inline constexpr Layers kShadowLayer = 1, kBackLayer = 2, kBodyLayer = 4, kContentsLayer = 8, kFrontLayer = 16,
-                        kLidLayer = 32, kAllLayers = 63;
-inline constexpr const char* kLayerNames[] = {"shadow", "back", "body", "contents", "front", "lid"};
+                        kLidLayer = 32, kSourceLayer = 64, kAllLayers = 127;
+inline constexpr const char* kLayerNames[] = {"shadow", "back", "body", "contents", "front", "lid", "source"};
 
 // What is known of an SVG file without drawing it (docs/art.md).
 struct Prop {

@@ -79,6 +79,22 @@ TEST_F(CakeTest, RoutesEachCategoryToItsOwnLayers) {
   }
 }
 
+TEST_F(CakeTest, ASauceLeavesTheBottleItCameFromOnItsButton) {
+  const auto sources = [](const Drawing& drawing) {
+    return std::ranges::count_if(drawing, [](const Mark& mark) {
+      const Sprite* sprite = std::get_if<Sprite>(&mark.what);
+      return sprite && (sprite->prop->layers & sprite->layers & kSourceLayer) != 0;
+    });
+  };
+  open(19);
+  openCategory(2);  // sauces, whose fifth is mustard from its squeeze bottle
+  EXPECT_GT(sources(part("panelChange_mc.mc5").drawing()), 0);
+  place();
+  ASSERT_EQ(frameOf("cake.vv.item2"), 5);
+  EXPECT_GT(boundsOf(part("cake.vv.item2").drawing()).width, 0);
+  EXPECT_EQ(sources(part("cake.vv.item2").drawing()), 0);
+}
+
 TEST_F(CakeTest, AMissChangesNothingButBringsTheDoneButton) {
   open(14);
   openCategory(2);

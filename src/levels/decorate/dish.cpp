@@ -124,9 +124,10 @@ void Dish::paintLayer(Clip& layer, const LayerPlan& plan, Point origin) const {
   Rect box;
   for (const Drawing& choice : category.choices) {
     const Point anchor = category.manner == Manner::Standing ? footOf(choice) : boundsOf(choice).centre();
+    const Drawing laid = withLayers(choice, kAllLayers & ~kSourceLayer);  // the tool that poured it stays behind
     Drawing& look = looks.emplace_back();
     for (const Point place : plan.places) {
-      append(look, choice, setting(anchor, place - origin, pairOf(category.line["scale"], 1)));
+      append(look, laid, setting(anchor, place - origin, pairOf(category.line["scale"], 1)));
     }
     box = box.united(boundsOf(look));
   }

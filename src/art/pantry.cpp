@@ -1,5 +1,9 @@
 #include "art/pantry.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include "art/compose.h"
 #include "art/contents.h"
 #include "content/asset_directory.h"
@@ -22,7 +26,13 @@ std::map<std::string, Value, std::less<>> loadEntries(const std::string& folder)
 Layers layersNamed(const Value& names) {
   Layers layers = 0;
   for (const Value& name : names.items()) {
-    layers |= 1U << name.choice<unsigned>({"shadow", "back", "body", "contents", "front", "lid", "source"});
+    const auto* found = std::ranges::find(kLayerNames, name.text());
+    if (found == std::end(kLayerNames)) {
+      std::string known;
+      for (const char* layer : kLayerNames) known += std::string(known.empty() ? "" : ", ") + layer;
+      name.fail("'" + name.text() + "' is not a layer; expected one of: " + known);
+    }
+    layers |= 1U << (found - std::begin(kLayerNames));
   }
   return layers;
 }
@@ -144,7 +154,14 @@ Drawing Pantry::drawPart(const Value& part, Layers layers) const {
     if (!part["prop"]) part.fail("a picture needs one of: prop, heap, rect, ellipse");
     drawing = draw(part["prop"], layers);
   }
-  if (part["tint"]) drawing = tinted(std::move(drawing), part["tint"].colour());
+  if (part["tint"]) {
+    const bool tintable = std::ranges::any_of(drawing, [](const Mark& mark) {
+      const auto* sprite = std::get_if<Sprite>(&mark.what);
+      return sprite && !sprite->prop->tintColours.empty();
+    });
+    if (!tintable && !drawing.empty()) part.fail("nothing in this picture can be tinted");
+    drawing = tinted(std::move(drawing), part["tint"].colour());
+  }
   if (part["label"]) {
     const std::vector<double> spot = anchorOf(drawing, "label");
     if (spot.size() != 3) part.fail("this prop has no place for a label");

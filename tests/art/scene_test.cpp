@@ -112,6 +112,8 @@ TEST_F(SceneTest, AMistakeIsRefusedWithItsFileAndLine) {
            {"picture: milk.slice", "unknown ingredient or form"},
            {"picture: {prop: whisk, holds: milk}", "no vessel"},
            {"picture: {prop: whisk, level: 0.5}", "a level needs the ingredients"},
+           {"picture: {prop: sausage, tint: \"#d04030\"}", "nothing in this picture can be tinted"},
+           {"picture: {prop: mixing-bowl, without: [lids]}", "'lids' is not a layer; expected one of: shadow, back"},
            {"use: nothing", "unknown prefab"},
            {"pages: [{}, {late: {picture: unicorn}}]", "unicorn"},
            {"beats: [{to: 9, pour: milk}, {to: 4}]", "cannot end before"},

@@ -11,7 +11,8 @@ namespace {
 
 using Verb = Beat::Verb;
 
-constexpr double kStrewn = 0.69;  // the greatest density at which the bits of several portions mingle
+constexpr double kStrewn = 0.69;    // the greatest density at which the bits of several portions mingle
+constexpr double kCovering = 0.25;  // the volume of a layer that, poured first, covers the whole surface
 constexpr Point kFreeSpots[] = {{-0.42, -0.08}, {0.42, -0.04}, {0, 0.3}, {0, -0.32}, {-0.3, 0.26}, {0.3, 0.26}, {0, 0}};
 
 bool named(const Portion& portion, const std::vector<std::string>& names) {
@@ -42,7 +43,7 @@ void add(const Beat& beat, StationState& state, const Cavity& cavity, double t) 
   const Ellipse surface = cavity.surface(levelOf(state.portions));
   const bool piece = portion.texture == Texture::Piece;
   const bool first = state.portions.empty();
-  const bool covers = portion.volume >= (first ? 0.25 : 0.3);
+  const bool covers = portion.volume >= (first ? kCovering : 0.3);
   const bool overAll = beat.verb == Verb::Sprinkle || beat.verb == Verb::Spread;
   portion.reach = beat.reach.value_or(covers ? 1 : overAll ? 0.8 : first ? 0.72 : 0.42);
   if (beat.at) {
@@ -100,11 +101,13 @@ void mix(const Beat& beat, StationState& state, double t) {
   blend.alpha = blended;
   std::vector<Portion> melting, whole;
   for (Portion portion : state.portions) {
+    // A layer is stirred out over the whole surface; a splash spreads only as far as there is of it.
+    const double room = portion.texture == Texture::Bits ? 1 : std::min(1.0, std::sqrt(portion.volume / kCovering));
     portion.volume = 0;
     portion.churn += turns * t;
     if (portion.texture != Texture::Piece) {
       portion.spot = portion.spot * (1 - spread);
-      portion.reach = std::lerp(portion.reach, blend.reach * 0.97, spread);
+      portion.reach = std::lerp(portion.reach, std::max(portion.reach, blend.reach * 0.97 * room), spread);
     }
     if (survives(portion)) {
       portion.density = std::lerp(portion.density, std::min(kStrewn, density), spread);

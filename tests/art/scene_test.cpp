@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "art/beat.h"
 #include "content/asset_directory.h"
 #include "support/stage_fixture.h"
 
@@ -121,6 +122,29 @@ TEST_F(SceneTest, AMistakeIsRefusedWithItsFileAndLine) {
     EXPECT_THAT([&] { build("at: [0, 0]\n" + mistake); },
                 testing::ThrowsMessage<ContentError>(
                     testing::AllOf(testing::StartsWith("level.yaml:2: "), testing::HasSubstr(complaint))));
+  }
+}
+
+TEST_F(SceneTest, AStirredInSplashSpreadsOnlyAsFarAsThereIsOfIt) {
+  const Cavity cavity{{{0, 0}, {100, 40}}, {{0, -60}, {140, 50}}};
+  StationState state;
+  int end = 0;
+  for (const char* text : {"{to: 20, pour: cream, amount: 0.3}", "{to: 30, pour: sugar, amount: 0.12}",
+                           "{to: 40, pour: vanilla, amount: 0.02}", "{to: 70, mix: whisk, into: mascarpone-cream}"}) {
+    const Beat beat(pantry, Value::parse(text, "level.yaml"), end, 0);
+    end = beat.to;
+    const auto reachOf = [&state](const std::string& name) {
+      const auto found = std::ranges::find(state.portions, name, &Portion::name);
+      return found == state.portions.end() ? -1.0 : found->reach;
+    };
+    if (beat.verb != Beat::Verb::Mix) {
+      beat.apply(state, cavity, 1);
+      continue;
+    }
+    const double sugarBefore = reachOf("sugar"), vanillaBefore = reachOf("vanilla");
+    beat.apply(state, cavity, 0.6);
+    EXPECT_GT(reachOf("sugar"), sugarBefore + 0.1) << "the sugar is stirred out over the bowl";
+    EXPECT_NEAR(reachOf("vanilla"), vanillaBefore, 1e-9) << "the splash of vanilla stays a small swirl";
   }
 }
 

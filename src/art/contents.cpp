@@ -73,12 +73,13 @@ void paintGrains(Drawing& drawing, const Pantry& pantry, const Portion& portion,
 }
 
 // `rise` is how far it stands above the back edge of its area.
+// A food whose colour is see-through, such as oil, lets the vessel show through its pool.
 void paintMound(Drawing& drawing, const Prop& prop, const Portion& portion, const Ellipse& area, double rise) {
   const double size = std::sqrt(portion.share);
   const Point radius = area.radius * size;
   stretch(drawing, prop, cooked(portion),
           {area.centre.x - radius.x, area.centre.y - radius.y - rise * size, 2 * radius.x, 2 * radius.y + rise * size},
-          portion.alpha);
+          portion.alpha * portion.colour.alpha);
 }
 
 // The mark that tells a liquid or a paste from others of its colour, such as a whisked egg's foam, lying across the

@@ -148,6 +148,20 @@ TEST_F(SceneTest, AStirredInSplashSpreadsOnlyAsFarAsThereIsOfIt) {
   }
 }
 
+TEST_F(SceneTest, ASeeThroughFoodLetsItsVesselShowThroughItsPool) {
+  const auto poolAlpha = [this](const std::string& food) {
+    const Clip& clip = build("picture: {prop: mixing-bowl, holds: " + food + "}");
+    for (const Mark& mark : clip.drawing()) {
+      const auto* sprite = std::get_if<Sprite>(&mark.what);
+      if (sprite && sprite->prop->name == "pool") return mark.alpha;
+    }
+    return -1.0;
+  };
+  EXPECT_EQ(poolAlpha("milk"), 1);
+  EXPECT_GT(poolAlpha("oil"), 0.5);
+  EXPECT_LT(poolAlpha("oil"), 0.9);
+}
+
 TEST_F(SceneTest, ALiquidOrPasteShowsItsSurfaceMarkGrowingAsItGoesIn) {
   const auto markWidth = [](const Clip& clip, const std::string& prop) {
     for (const Mark& mark : clip.drawing()) {

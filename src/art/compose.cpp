@@ -26,10 +26,14 @@ Drawing fitted(const Drawing& drawing, double width, double height) {
   return result;
 }
 
-Drawing tinted(Drawing drawing, Colour colour) {
+Drawing tinted(Drawing drawing, Colour colour, bool* took) {
+  if (took) *took = false;
   for (Mark& mark : drawing) {
     auto* sprite = std::get_if<Sprite>(&mark.what);
-    if (sprite && !sprite->prop->tintColours.empty()) sprite->tint = colour;
+    if (sprite && !sprite->prop->tintColours.empty()) {
+      sprite->tint = colour;
+      if (took) *took = true;
+    }
   }
   return drawing;
 }

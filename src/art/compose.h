@@ -15,8 +15,8 @@ Matrix placementOf(const Value& map);
 Matrix fitting(const Rect& box, double width, double height);
 Drawing fitted(const Drawing& drawing, double width, double height);
 
-// Gives every tintable sprite this colour.
-Drawing tinted(Drawing drawing, Colour colour);
+// Gives every tintable sprite this colour; `took`, if given, tells whether any sprite was tintable.
+Drawing tinted(Drawing drawing, Colour colour, bool* took = nullptr);
 // Keeps only these layers of its sprites.
 Drawing withLayers(Drawing drawing, Layers layers);
 

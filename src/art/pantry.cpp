@@ -155,12 +155,10 @@ Drawing Pantry::drawPart(const Value& part, Layers layers) const {
     drawing = draw(part["prop"], layers);
   }
   if (part["tint"]) {
-    const bool tintable = std::ranges::any_of(drawing, [](const Mark& mark) {
-      const auto* sprite = std::get_if<Sprite>(&mark.what);
-      return sprite && !sprite->prop->tintColours.empty();
-    });
-    if (!tintable && !drawing.empty()) part.fail("nothing in this picture can be tinted");
-    drawing = tinted(std::move(drawing), part["tint"].colour());
+    const bool empty = drawing.empty();
+    bool took = false;
+    drawing = tinted(std::move(drawing), part["tint"].colour(), &took);
+    if (!took && !empty) part.fail("nothing in this picture can be tinted");
   }
   if (part["label"]) {
     const std::vector<double> spot = anchorOf(drawing, "label");

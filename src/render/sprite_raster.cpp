@@ -6,6 +6,7 @@
 
 #include "content/asset_directory.h"
 #include "content/value.h"
+#include "render/paint_opacity.h"
 
 namespace saporia {
 namespace {
@@ -43,6 +44,7 @@ std::size_t propRasterBytes(const Prop& prop, Point scale) {
 Raster rasteriseProp(const Prop& prop, Layers layers, Point scale, const std::optional<Palette>& palette) {
   std::string svg = withoutLayers(readAsset(prop.file), prop.layers & ~layers);
   if (palette) svg = recoloured(std::move(svg), prop.tintColours, *palette);
+  svg = withPaintOpacity(std::move(svg));
 
   GError* error = nullptr;
   const Owned<RsvgHandle> handle(

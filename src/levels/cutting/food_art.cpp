@@ -243,8 +243,11 @@ void FoodArt::addSprinkling(Drawing& drawing, double frame) const {
     const Point spout = spoutAt(1.0 * grain / kGrains);
     const Point landing{spout.x + random.between(-25, 25), random.between(-35, 35)};
     if (sprinkled <= start) break;
-    const Rect box = Rect::around(lerp(spout, landing, progress(sprinkled, start, start + kFallingShare)), 7, 7);
-    drawing.push_back({Shape{.box = box, .corner = 2, .fill = kWhite, .stroke = {0x828F9B}, .strokeWidth = 1}});
+    // A fine round grain of salt, no two quite the same size.
+    const double size = random.between(3.5, 5.5);
+    const Rect box = Rect::around(lerp(spout, landing, progress(sprinkled, start, start + kFallingShare)), size, size);
+    drawing.push_back(
+        {Shape{.box = box, .corner = size / 2, .fill = kWhite, .stroke = {0x9AA6B2}, .strokeWidth = 0.75}});
   }
   if (sprinkled >= 1) return;
   const Point spout = spoutAt(progress(sprinkled, 0, 1 - kFallingShare)) - Point{0, 20 * hop(frame / 3)};

@@ -31,6 +31,16 @@ bool isPlainRectangle(const Shape& shape) {
 
 bool isTinted(const Sprite& sprite) { return sprite.tint && !sprite.prop->tintColours.empty(); }
 
+// A tint is mixed from two masters, so that any tint of a prop costs one quick pass over them. A large prop, such as a
+// tinted background, is painted in its tint straight away instead: mixing would keep three rasters of its size where
+// one will do, and such a prop is seldom shown in many tints.
+bool mixesTint(const Prop& prop, Point scale) {
+  constexpr std::size_t kLargestMixed = 2 * 1024 * 1024;
+  return propRasterBytes(prop, scale) <= kLargestMixed;
+}
+
+Palette paletteOf(Colour tint) { return {tint, tint.lit(), tint.outline()}; }
+
 Fingerprint fingerprintOf(const Sprite& sprite, Point scale, const std::optional<Palette>& palette) {
   const Fingerprint plain = Fingerprint::of(sprite.prop->file, sprite.layers & sprite.prop->layers, scale);
   return palette ? plain.with((*palette)[0], (*palette)[1], (*palette)[2]) : plain;
@@ -76,6 +86,7 @@ void MarkStamper::warm(const Mark& mark, const Matrix& toFrame, std::set<RasterC
     holds.insert(masters_.order(fingerprintOf(*sprite, scale, palette), make, propRasterBytes(*sprite->prop, scale)));
   };
   if (!isTinted(*sprite)) return order({});
+  if (!mixesTint(*sprite->prop, scale)) return order(paletteOf(*sprite->tint));
   order(kBlackPalette);
   order(kPrimaryPalette);
 }
@@ -107,6 +118,7 @@ MarkStamper::Master MarkStamper::master(const Sprite& sprite, const Matrix& matr
     return masters_.get(fingerprint, [&] { return rasteriseProp(prop, sprite.layers, scale, palette); });
   };
   if (!isTinted(sprite)) return {painted({}), shrinking(scale)};
+  if (!mixesTint(prop, scale)) return {painted(paletteOf(*sprite.tint)), shrinking(scale)};
 
   const CachedRaster black = painted(kBlackPalette);
   const CachedRaster primary = painted(kPrimaryPalette);

@@ -241,6 +241,28 @@ TEST_F(RendererTest, FramesPaintedInBandsGiveThePixelsOfAFreshRenderer) {
   expectPartialRedrawsMatchFreshOnes(1280, 768, 40);
 }
 
+TEST_F(RendererTest, ALargeTintedPropIsPaintedInItsTintAsOneMaster) {
+  // The jar's columns, as large as a background.
+  const Prop* wall = prop("wall", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-600 -360 1200 720"
+      data-tint="#ff0000 #ff8080 #800000"><g id="body"><path d="M-600-360h300v720h-300z" fill="#ff0000"/>
+      <path d="M-300-360h300v720h-300z" fill="#ff8080"/><path d="M0-360h300v720h-300z" fill="#800000"/>
+      <path d="M300-360h300v720h-300z" fill="#0000ff"/></g></svg>)");
+  node.moveTo({640, 384});
+  const Colour tint{0x3090D0};
+  node.setDrawing({{Sprite{wall, kAllLayers, tint}}});
+  renderer.draw(root);
+  const auto at = [&](int x) { return renderer.pixels()[384 * renderer.width() + 640 + x] & 0xFFFFFF; };
+  EXPECT_THAT(at(-450), IsNear(tint.rgb));
+  EXPECT_THAT(at(-150), IsNear(tint.lit().rgb));
+  EXPECT_THAT(at(150), IsNear(tint.outline().rgb));
+  EXPECT_EQ(at(450), kBlue);
+  EXPECT_EQ(renderer.statistics().mastersMade, 1);
+
+  node.setDrawing({{Sprite{jar, kAllLayers, tint}}});  // a small one is mixed from two
+  renderer.draw(root);
+  EXPECT_EQ(renderer.statistics().mastersMade, 3);
+}
+
 TEST_F(RendererTest, AfterWarmingNoFrameAngleSizeOrTintNeedsANewMaster) {
   Clip& clip = node.make<Clip>("clip", 20);
   clip.visible = false;

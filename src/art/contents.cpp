@@ -119,6 +119,7 @@ std::vector<Portion> mixtureOf(const Pantry& pantry, const std::vector<const Ing
 // are told by their heap, and would look like something else if they were large.
 void showPieces(Drawing& drawing, const std::vector<Portion>& portions, const Ellipse& surface) {
   constexpr double kPieceSize = 0.75;  // the longer side, of the surface's radius: big enough to show the cut
+  constexpr double kOnItsOwn = 40;     // pixels: as large as a bit is drawn alone, so they stay the size they were cut
   constexpr double kGrainArea = 350;   // square pixels
   constexpr struct {
     Point unit;
@@ -128,7 +129,8 @@ void showPieces(Drawing& drawing, const std::vector<Portion>& portions, const El
   if (bits == portions.end() || bits->share <= 0) return;
   const Rect box = boundsOf(*bits->picture);
   if (box.width * box.height < kGrainArea) return;
-  const double scale = std::max(1.0, surface.radius.x * kPieceSize / std::max(box.width, box.height));
+  const double longer = std::max(box.width, box.height);
+  const double scale = std::max(1.0, std::min(surface.radius.x * kPieceSize, kOnItsOwn) / longer);
   const double rise = std::min(26.0, surface.radius.x * 0.32);
   const bool isLong = box.width > 2 * box.height;
   for (const auto& piece : kPieces) {

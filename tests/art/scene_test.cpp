@@ -73,6 +73,14 @@ TEST_F(SceneTest, ABowlOfBitsShowsAFewLargeOnesAndAHeapOfGrainsDoesNot) {
   EXPECT_EQ(large(build("picture: carrot.container"), "carrot-bit"), 3);
   EXPECT_EQ(large(build("picture: {prop: small-plate, holds: [bean-broth, kidney-beans]}"), "kidney-beans-bit"), 3);
   EXPECT_EQ(large(build("picture: rice.container"), "rice-bit"), 0);
+  // and no larger than a bit drawn on its own, so that they keep the size they were cut to
+  for (const Mark& mark : build("picture: {prop: steel-bowl, holds: carrot}").drawing()) {
+    const auto* sprite = std::get_if<Sprite>(&mark.what);
+    if (sprite && sprite->prop->name == "carrot-bit") {
+      const Rect& own = sprite->prop->box;
+      EXPECT_LE(std::hypot(mark.transform.a, mark.transform.b) * std::max(own.width, own.height), 41);
+    }
+  }
   Clip& station = build("{vessel: prep-bowl, beats: [{to: 20, pour: carrot}]}");
   station.gotoAndStop(20);
   EXPECT_GT(count(station, "carrot-bit"), 3);

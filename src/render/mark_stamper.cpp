@@ -35,7 +35,7 @@ bool isTinted(const Sprite& sprite) { return sprite.tint && !sprite.prop->tintCo
 // tinted background, is painted in its tint straight away instead: mixing would keep three rasters of its size where
 // one will do, and such a prop is seldom shown in many tints.
 bool mixesTint(const Prop& prop, Point scale) {
-  constexpr std::size_t kLargestMixed = 2 * 1024 * 1024;
+  constexpr std::size_t kLargestMixed = 512 * 1024;
   return propRasterBytes(prop, scale) <= kLargestMixed;
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/asset_directory.h"
+#include "content/svg_tag.h"
 #include "content/value.h"
 
 namespace saporia {
@@ -20,13 +21,8 @@ std::map<std::string, std::string> rootAttributes(const std::string& svg) {
   const std::size_t start = svg.find("<svg");
   const std::size_t end = svg.find('>', start);
   if (end == std::string::npos) return attributes;
-  for (std::size_t equals = svg.find("=\"", start); equals < end;) {
-    const std::size_t name = svg.find_last_of(" \t\n", equals) + 1;
-    const std::size_t close = svg.find('"', equals + 2);
-    if (close == std::string::npos) break;
-    attributes[svg.substr(name, equals - name)] = svg.substr(equals + 2, close - equals - 2);
-    equals = svg.find("=\"", close);
-  }
+  for (const auto& [name, value] : attributesOf(std::string_view(svg).substr(start, end + 1 - start)))
+    attributes[std::string(name)] = std::string(value);
   return attributes;
 }
 

@@ -39,8 +39,6 @@ bool mixesTint(const Prop& prop, Point scale) {
   return propRasterBytes(prop, scale) <= kLargestMixed;
 }
 
-Palette paletteOf(Colour tint) { return {tint, tint.lit(), tint.outline()}; }
-
 Fingerprint fingerprintOf(const Sprite& sprite, Point scale, const std::optional<Palette>& palette) {
   const Fingerprint plain = Fingerprint::of(sprite.prop->file, sprite.layers & sprite.prop->layers, scale);
   return palette ? plain.with((*palette)[0], (*palette)[1], (*palette)[2]) : plain;

@@ -1,11 +1,12 @@
 #include "render/paint_opacity.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "content/svg_tag.h"
 
 namespace saporia {
 namespace {
@@ -21,6 +22,7 @@ struct Inherited {
 
 constexpr std::array kShapes{"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 constexpr std::array kDefinitions{"defs", "symbol", "clipPath", "mask", "pattern", "marker"};
+constexpr std::array kOpacities{"opacity", "fill-opacity", "stroke-opacity"};
 
 template <std::size_t N>
 bool isOneOf(std::string_view name, const std::array<const char*, N>& names) {
@@ -30,29 +32,11 @@ bool isOneOf(std::string_view name, const std::array<const char*, N>& names) {
   return false;
 }
 
-// The place of ` name="` in a tag, and the value's.
-struct Attribute {
-  std::size_t start;  // of the blank before the name
-  std::size_t valueStart;
-  std::size_t valueEnd;
-};
-
-std::optional<Attribute> findAttribute(std::string_view tag, std::string_view name) {
-  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-    const std::size_t equals = at + name.size();
-    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-    if (tag.compare(equals, 2, "=\"") != 0) continue;
-    const std::size_t end = tag.find('"', equals + 2);
-    if (end == std::string_view::npos) return std::nullopt;
-    return Attribute{at - 1, equals + 2, end};
+std::optional<std::string_view> valueOf(const std::vector<TagAttribute>& attributes, std::string_view name) {
+  for (const auto& [key, value] : attributes) {
+    if (key == name) return value;
   }
   return std::nullopt;
-}
-
-std::optional<std::string_view> valueOf(std::string_view tag, std::string_view name) {
-  const auto attribute = findAttribute(tag, name);
-  if (!attribute) return std::nullopt;
-  return tag.substr(attribute->valueStart, attribute->valueEnd - attribute->valueStart);
 }
 
 std::optional<double> numberOf(std::string_view text) {
@@ -62,25 +46,24 @@ std::optional<double> numberOf(std::string_view text) {
   return value;
 }
 
-std::string withoutAttribute(std::string tag, std::string_view name) {
-  if (const auto attribute = findAttribute(tag, name))
-    tag.erase(attribute->start, attribute->valueEnd + 1 - attribute->start);
-  return tag;
+// The shape's start tag again, with its opacity folded into its paint.
+std::string folded(std::string_view name, const std::vector<TagAttribute>& attributes, const Inherited& inner,
+                   double opacity, bool closes) {
+  std::string tag = "<" + std::string(name) + " fill-opacity=\"" + std::to_string(inner.fillOpacity * opacity) +
+                    "\" stroke-opacity=\"" + std::to_string(inner.strokeOpacity * opacity) + '"';
+  for (const auto& [key, value] : attributes) {
+    if (!isOneOf(key, kOpacities)) tag += " " + std::string(key) + "=\"" + std::string(value) + '"';
+  }
+  return tag + (closes ? "/>" : ">");
 }
 
-// Folds the opacity of one shape's start tag into its paint, if that draws the same.
-std::string folded(std::string tag, const Inherited& inner, double opacity, bool usesSetPaintOpacity) {
-  if (inner.fills && inner.strokes) return tag;
-  // What a definition inherits comes from where it is used; only a paint it turns off itself is sure to be off.
-  const bool turnsOffAPaint = valueOf(tag, "fill") == "none" || valueOf(tag, "stroke") == "none";
-  if (inner.inDefinitions && (usesSetPaintOpacity || !turnsOffAPaint)) return tag;
-  tag = withoutAttribute(std::move(tag), "opacity");
-  tag = withoutAttribute(std::move(tag), "fill-opacity");
-  tag = withoutAttribute(std::move(tag), "stroke-opacity");
-  const std::size_t nameEnd = tag.find_first_of(" \t\r\n/>", 1);
-  tag.insert(nameEnd, " fill-opacity=\"" + std::to_string(inner.fillOpacity * opacity) + "\" stroke-opacity=\"" +
-                          std::to_string(inner.strokeOpacity * opacity) + '"');
-  return tag;
+// Whether the opacity of a shape can go into its paint: it paints only one of them, and if it is a definition, the
+// paint it turns off is off wherever it is used, and no `use` hands it a paint opacity.
+bool folds(const std::vector<TagAttribute>& attributes, const Inherited& inner, bool usesSetPaintOpacity) {
+  if (inner.fills && inner.strokes) return false;
+  if (!inner.inDefinitions) return true;
+  const bool turnsOffAPaint = valueOf(attributes, "fill") == "none" || valueOf(attributes, "stroke") == "none";
+  return turnsOffAPaint && !usesSetPaintOpacity;
 }
 
 // Whether a `use` in the picture sets an opacity that what it shows would inherit.
@@ -88,8 +71,8 @@ bool usesSetPaintOpacity(const std::string& svg) {
   for (std::size_t at = svg.find("<use"); at != std::string::npos; at = svg.find("<use", at + 1)) {
     const std::size_t end = svg.find('>', at);
     if (end == std::string::npos) return false;
-    const std::string_view tag(svg.data() + at, end - at);
-    if (findAttribute(tag, "fill-opacity") || findAttribute(tag, "stroke-opacity")) return true;
+    const auto attributes = attributesOf(std::string_view(svg).substr(at, end - at));
+    if (valueOf(attributes, "fill-opacity") || valueOf(attributes, "stroke-opacity")) return true;
   }
   return false;
 }
@@ -121,23 +104,23 @@ std::string withPaintOpacity(std::string svg) {
       continue;
     }
     const std::string_view name = tag.substr(1, tag.find_first_of(" \t\r\n/>", 1) - 1);
-    const Inherited& outer = open.back();
-    Inherited inner = outer;
-    if (const auto fill = valueOf(tag, "fill")) inner.fills = *fill != "none";
-    if (const auto stroke = valueOf(tag, "stroke")) inner.strokes = *stroke != "none";
-    if (const auto value = valueOf(tag, "fill-opacity")) inner.fillOpacity = numberOf(*value).value_or(1);
-    if (const auto value = valueOf(tag, "stroke-opacity")) inner.strokeOpacity = numberOf(*value).value_or(1);
-    inner.inDefinitions = outer.inDefinitions || isOneOf(name, kDefinitions);
+    const std::vector<TagAttribute> attributes = attributesOf(tag);
+    const bool closes = tag[tag.size() - 2] == '/';
+    Inherited inner = open.back();
+    if (const auto fill = valueOf(attributes, "fill")) inner.fills = *fill != "none";
+    if (const auto stroke = valueOf(attributes, "stroke")) inner.strokes = *stroke != "none";
+    if (const auto value = valueOf(attributes, "fill-opacity")) inner.fillOpacity = numberOf(*value).value_or(1);
+    if (const auto value = valueOf(attributes, "stroke-opacity")) inner.strokeOpacity = numberOf(*value).value_or(1);
+    inner.inDefinitions = inner.inDefinitions || isOneOf(name, kDefinitions);
 
-    const auto opacity = valueOf(tag, "opacity");
+    const auto opacity = valueOf(attributes, "opacity");
     const auto number = opacity ? numberOf(*opacity) : std::nullopt;
-    if (number && isOneOf(name, kShapes)) {
-      std::string changed = folded(std::string(tag), inner, *number, inheritsFromUses);
+    if (number && isOneOf(name, kShapes) && folds(attributes, inner, inheritsFromUses)) {
       result.append(svg, copied, at - copied);
-      result += changed;
+      result += folded(name, attributes, inner, *number, closes);
       copied = end + 1;
     }
-    if (tag[tag.size() - 2] != '/') open.push_back(inner);
+    if (!closes) open.push_back(inner);
     at = end;
   }
   result.append(svg, copied);

@@ -62,7 +62,8 @@ Raster rasteriseProp(const Prop& prop, Layers layers, Point scale, const std::op
 
 Raster mixTint(const Raster& black, const Raster& primary, Colour tint) {
   const auto channel = [](std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
-  const std::uint32_t base = tint.rgb, light = tint.lit().rgb, dark = tint.outline().rgb;
+  const Palette palette = paletteOf(tint);
+  const std::uint32_t base = palette[0].rgb, light = palette[1].rgb, dark = palette[2].rgb;
 
   Raster mixed(black.box());
   if (black.box() != primary.box()) return mixed;

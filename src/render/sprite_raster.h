@@ -13,6 +13,8 @@ namespace saporia {
 using Palette = std::array<Colour, 3>;
 inline constexpr Palette kBlackPalette{};
 inline constexpr Palette kPrimaryPalette{Colour{0xFF0000}, Colour{0x00FF00}, Colour{0x0000FF}};
+// What a tint paints in place of the three colours.
+inline Palette paletteOf(Colour tint) { return {tint, tint.lit(), tint.outline()}; }
 
 // `scale` is in pixels to a unit. Throws `ContentError` for a file that cannot be drawn.
 Raster rasteriseProp(const Prop& prop, Layers layers, Point scale, const std::optional<Palette>& palette = {});

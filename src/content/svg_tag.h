@@ -1,0 +1,16 @@
+// The attributes of one SVG start tag, read as plain text: the files are our own and written plainly, one
+// `name="value"` after another. Prop files are read this way, and so is what is handed to the rasteriser.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace saporia {
+
+using TagAttribute = std::pair<std::string_view, std::string_view>;  // its name and its value
+
+// In the order written; views into `tag`, which runs from its `<` to its `>`.
+std::vector<TagAttribute> attributesOf(std::string_view tag);
+
+}  // namespace saporia

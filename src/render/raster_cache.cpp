@@ -10,6 +10,8 @@ constexpr std::size_t kBookkeeping = 1024;  // ours, cairo's and pixman's
 // Smaller rasters are cheap to keep as they are; a larger one takes about a millisecond to unpack.
 constexpr std::size_t kWorthPacking = 256 * 1024;
 constexpr long kIdleFrames = 90;
+// A raster shown in as many frames as this before the last is not packed, however much waits.
+constexpr long kShownLately = 2;
 // What was ordered ahead waits as the least recently used until it is first shown.
 constexpr long kNeverShown = std::numeric_limits<long>::min() / 2;
 
@@ -111,14 +113,33 @@ void RasterCache::endFrame() {
 }
 
 void RasterCache::packIdle() {
-  for (auto entry = entries_.rbegin(); entry != entries_.rend() && entry->lastFrame < frame_ - kIdleFrames; ++entry) {
-    const std::shared_ptr<const Raster>& raster = entry->cached.raster;
+  const auto packable = [](const Entry& entry) {
+    const std::shared_ptr<const Raster>& raster = entry.cached.raster;
     // A raster that a frame or a stamp still shares would not be let go.
-    if (!raster || raster.use_count() > 1 || raster->pixels().size_bytes() < kWorthPacking) continue;
-    if (entry->packed) {
-      dropRaster(*entry);
-    } else if (!std::exchange(entry->packing, true)) {
-      worker_.spare([this, fingerprint = entry->cached.fingerprint, raster]() -> std::function<void()> {
+    return raster && raster.use_count() == 1 && !entry.packing && raster->pixels().size_bytes() >= kWorthPacking;
+  };
+  const auto unshown = [this](auto entry) {
+    return entry != entries_.rend() && entry->lastFrame < frame_ - kShownLately;
+  };
+  // What waits unshown is packed once it has waited for long, or at once while there is more of it than the bound,
+  // so that the screen that was left is packed as the next is made.
+  std::size_t waiting = 0;
+  for (auto entry = entries_.rbegin(); unshown(entry); ++entry) {
+    if (packable(*entry)) waiting += entry->cached.raster->pixels().size_bytes();
+  }
+  for (auto entry = entries_.rbegin(); unshown(entry); ++entry) {
+    if (entry->lastFrame >= frame_ - kIdleFrames && waiting <= byteLimit_) break;
+    if (!packable(*entry)) continue;
+    waiting -= entry->cached.raster->pixels().size_bytes();
+    pack(*entry);
+  }
+}
+
+void RasterCache::pack(Entry& entry) {
+  if (entry.packed) return dropRaster(entry);
+  entry.packing = true;
+  worker_.spare(
+      [this, fingerprint = entry.cached.fingerprint, raster = entry.cached.raster]() -> std::function<void()> {
         try {
           auto packed = std::make_shared<const PackedRaster>(raster->packed());
           return [this, fingerprint, packed = std::move(packed)] { adoptPacked(fingerprint, packed); };
@@ -126,8 +147,6 @@ void RasterCache::packIdle() {
           return [] {};  // it stays whole
         }
       });
-    }
-  }
 }
 
 void RasterCache::adoptUnpacked(Entry& entry, Raster raster) {
@@ -144,7 +163,7 @@ void RasterCache::adoptPacked(Fingerprint fingerprint, std::shared_ptr<const Pac
   if (entry.packed) return;  // by an order of the same raster that was dropped and made again
   entry.packed = std::move(packed);
   bytes_ += entry.packed->pixels.size() + kBookkeeping;
-  if (entry.lastFrame < frame_ - kIdleFrames && entry.cached.raster.use_count() == 1) dropRaster(entry);
+  if (entry.lastFrame < frame_ - kShownLately && entry.cached.raster.use_count() == 1) dropRaster(entry);
 }
 
 void RasterCache::dropRaster(Entry& entry) {

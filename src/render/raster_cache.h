@@ -2,7 +2,8 @@
 // first, and never one that the frame just drawn has used, so a scene larger than the bound is slow to change but is
 // not made anew on every frame. A cache that packs compresses, in the background, a large raster that has not been
 // used for a while or was ordered ahead and not used yet, and unpacks it when it is wanted again: most of what is
-// held waits in a hidden node or a later frame of a clip.
+// held waits in a hidden node or a later frame of a clip. While more than the bound waits unshown, the least recently
+// shown is packed at once, so that a screen that is left does not stay whole while the next is made.
 #pragma once
 
 #include <list>
@@ -66,6 +67,8 @@ class RasterCache {
   void collectOrders();
   void trim();
   void packIdle();
+  // Compresses it in the background, or lets its raster go if it is packed already.
+  void pack(Entry& entry);
   // Gives a packed entry its raster again.
   void adoptUnpacked(Entry& entry, Raster raster);
   void adoptPacked(Fingerprint fingerprint, std::shared_ptr<const PackedRaster> packed);

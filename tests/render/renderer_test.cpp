@@ -362,6 +362,32 @@ TEST_F(RendererTest, AWarmedPictureThatWaitsHiddenIsPackedAndShowsAsBefore) {
   EXPECT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels()));
 }
 
+TEST_F(RendererTest, AScreenThatIsLeftIsPackedAtOnceWhenItHoldsMoreThanTheCacheBound) {
+  // Four masters of 3.3 MB, shown as they are, where the masters' bound is two frames of 3.9 MB.
+  const Prop* other = prop("other", kJar);
+  Node& screen = root.make("screen");
+  for (const Prop* shown : {jar, other}) {
+    screen.make("body").setDrawing({{Sprite{shown, kBodyLayer}}});
+    screen.make("whole").setDrawing({{Sprite{shown}}});
+  }
+  screen.setScale(std::pow(1.5, 6));
+  screen.moveTo({640, 384});
+  renderer.warm(root);
+  ASSERT_TRUE(renderer.awaitWarming(std::chrono::steady_clock::time_point::max()));
+  renderer.draw(root);
+  const Renderer::Statistics whole = renderer.statistics();
+
+  screen.visible = false;
+  for (int frame = 0; frame < 3; ++frame) renderer.draw(root);
+  EXPECT_TRUE(eventually([&] {
+    renderer.awaitWarming(std::chrono::steady_clock::time_point::max());
+    return renderer.statistics().cachedBytes < whole.cachedBytes * 2 / 3;
+  }));
+  screen.visible = true;
+  renderer.draw(root);
+  EXPECT_EQ(renderer.statistics().mastersMade, whole.mastersMade);
+}
+
 TEST_F(RendererTest, TheCachesStayBoundedThroughAHugeZoom) {
   node.setDrawing({{Sprite{jar}}});
   Renderer small(320, 192);

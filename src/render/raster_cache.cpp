@@ -77,7 +77,12 @@ bool RasterCache::isReady(Fingerprint fingerprint) const {
 
 RasterCache::Hold RasterCache::hold(Fingerprint fingerprint) {
   Hold::weak_type& known = holds_[fingerprint.value()];
-  Hold hold = known.expired() ? std::make_shared<char>() : known.lock();
+  // A hold that goes tells `endFrame` to trim.
+  const auto release = [released = released_](const char* token) {
+    delete token;
+    *released = true;
+  };
+  Hold hold = known.expired() ? Hold(new char, release) : known.lock();
   known = hold;
   return hold;
 }
@@ -107,7 +112,8 @@ void RasterCache::collectOrders() {
 
 void RasterCache::endFrame() {
   worker_.finishChores();
-  if (std::exchange(grown_, false) && bytes_ > byteLimit_) trim();
+  const bool released = released_->exchange(false);
+  if ((std::exchange(grown_, false) || released) && bytes_ > byteLimit_) trim();
   if (packs_) packIdle();
   ++frame_;
 }
@@ -121,16 +127,18 @@ void RasterCache::packIdle() {
   const auto unshown = [this](auto entry) {
     return entry != entries_.rend() && entry->lastFrame < frame_ - kShownLately;
   };
-  // What waits unshown is packed once it has waited for long, or at once while there is more of it than the bound,
-  // so that the screen that was left is packed as the next is made.
+  // What waits unshown is packed once it has waited for long. What is held is packed at once while more of it waits
+  // than the bound, so that the screen that was left is packed as the next is made; what is not held is trimmed.
+  const auto waits = [&](const Entry& entry) { return packable(entry) && isHeld(entry.cached.fingerprint); };
   std::size_t waiting = 0;
   for (auto entry = entries_.rbegin(); unshown(entry); ++entry) {
-    if (packable(*entry)) waiting += entry->cached.raster->pixels().size_bytes();
+    if (waits(*entry)) waiting += entry->cached.raster->pixels().size_bytes();
   }
   for (auto entry = entries_.rbegin(); unshown(entry); ++entry) {
-    if (entry->lastFrame >= frame_ - kIdleFrames && waiting <= byteLimit_) break;
-    if (!packable(*entry)) continue;
-    waiting -= entry->cached.raster->pixels().size_bytes();
+    const bool idle = entry->lastFrame < frame_ - kIdleFrames;
+    if (!idle && waiting <= byteLimit_) break;
+    if (idle ? !packable(*entry) : !waits(*entry)) continue;
+    if (!idle) waiting -= entry->cached.raster->pixels().size_bytes();
     pack(*entry);
   }
 }

@@ -6,6 +6,7 @@
 // shown is packed at once, so that a screen that is left does not stay whole while the next is made.
 #pragma once
 
+#include <atomic>
 #include <list>
 #include <unordered_map>
 
@@ -77,7 +78,8 @@ class RasterCache {
   std::size_t byteLimit_;
   bool packs_;
   std::size_t bytes_ = 0;
-  bool grown_ = false;  // in this frame
+  bool grown_ = false;                                                                        // in this frame
+  std::shared_ptr<std::atomic<bool>> released_ = std::make_shared<std::atomic<bool>>(false);  // a hold, since then
   long frame_ = 0;
   long rastersMade_ = 0;
   std::list<Entry> entries_;  // the most recently used first

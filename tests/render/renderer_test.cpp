@@ -362,7 +362,7 @@ TEST_F(RendererTest, AWarmedPictureThatWaitsHiddenIsPackedAndShowsAsBefore) {
   EXPECT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels()));
 }
 
-TEST_F(RendererTest, AScreenThatIsLeftIsPackedAtOnceWhenItHoldsMoreThanTheCacheBound) {
+TEST_F(RendererTest, AScreenThatIsLeftIsPackedAtOnceAndOneThatGoesIsLetGoWhenTheyHoldMoreThanTheBound) {
   // Four masters of 3.3 MB, shown as they are, where the masters' bound is two frames of 3.9 MB.
   const Prop* other = prop("other", kJar);
   Node& screen = root.make("screen");
@@ -386,6 +386,11 @@ TEST_F(RendererTest, AScreenThatIsLeftIsPackedAtOnceWhenItHoldsMoreThanTheCacheB
   screen.visible = true;
   renderer.draw(root);
   EXPECT_EQ(renderer.statistics().mastersMade, whole.mastersMade);
+
+  screen.remove();
+  renderer.warm(root);
+  renderer.draw(root);
+  EXPECT_LT(renderer.statistics().cachedBytes, whole.cachedBytes * 2 / 3);
 }
 
 TEST_F(RendererTest, TheCachesStayBoundedThroughAHugeZoom) {

@@ -17,10 +17,10 @@ Assets::Assets(const std::string& assetDirectory)
     : directory(assetDirectory), sounds(soundsIn(directory + "/sounds")), pantry(directory), clips(directory, sounds) {
   for (const std::string& file : listAssets(directory + "/recipes", ".yaml")) {
     if (stemOf(file) != "recipe") continue;
-    const Value entry = Value::load(file).only({"package", "levels", "background", "hints", "dish", "button"});
+    const Value entry = Value::load(file).only({"package", "levels", "background", "hints", "dish", "button", "plate"});
     recipes.push_back({static_cast<int>(recipes.size()) + 1, file.substr(0, file.rfind('/')), entry["package"].text(),
                        entry["levels"].integer(), entry["background"].text(""), entry["hints"].text(), entry["dish"],
-                       entry["button"] ? entry["button"] : entry["dish"]});
+                       entry["button"] ? entry["button"] : entry["dish"], entry["plate"]});
   }
   if (recipes.size() != kRecipeCount) throw ContentError(directory + "/recipes: a recipe.yaml is missing or extra");
 }

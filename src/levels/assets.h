@@ -20,6 +20,7 @@ struct Recipe {
   std::string hintOverlay;  // the overlay that its levels use unless they name another
   Value dish;               // the picture of the finished dish
   Value button;             // the picture on its button
+  Value plate;              // what the dish waits on until a plate is chosen, if not the plain plate
 
   std::string levelFile(int level) const { return folder + "/level" + std::to_string(level) + ".yaml"; }
 };

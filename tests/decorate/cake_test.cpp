@@ -79,6 +79,27 @@ TEST_F(CakeTest, RoutesEachCategoryToItsOwnLayers) {
   }
 }
 
+TEST_F(CakeTest, TheDishWaitsOnThePlateThatItsRecipeServedItOn) {
+  // The tints of the plates on the table, before any is chosen; the choice panels are left out.
+  const auto plates = [this] {
+    std::vector<std::optional<Colour>> tints;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+      if (!node.visible || node.name().starts_with("panel")) return;
+      for (const Mark& mark : node.drawing()) {
+        const auto* sprite = std::get_if<Sprite>(&mark.what);
+        if (sprite && sprite->prop->name == "plate") tints.push_back(sprite->tint);
+      }
+      for (const auto& child : node.children()) visit(*child);
+    };
+    visit(*shell->bgClip());
+    return tints;
+  };
+  open(1);
+  EXPECT_THAT(plates(), ElementsAre(Colour{0xE4E0D8}));
+  open(10);
+  EXPECT_THAT(plates(), ElementsAre(std::nullopt));
+}
+
 TEST_F(CakeTest, ASauceLeavesTheBottleItCameFromOnItsButton) {
   const auto sources = [](const Drawing& drawing) {
     return std::ranges::count_if(drawing, [](const Mark& mark) {

@@ -11,7 +11,6 @@ using Manner = Category::Manner;
 
 constexpr Point kFoodFoot{0, 55};
 constexpr Rect kTableBox{-380, -300, 760, 540};
-constexpr const char* kPlainPlate = "plain-plate";
 
 Point footOf(const Drawing& drawing) {
   const Rect box = boundsOf(drawing);
@@ -42,7 +41,7 @@ Dish::Dish(Level& level, const Design& design, Point centre, const Categories& c
   table.box = kTableBox;
   addFood(food);
   if (std::ranges::count(categories, Manner::Plate, &Category::manner) == 0) {
-    dish_.setDrawing(level.assets().pantry.draw(kPlainPlate));
+    dish_.setDrawing(plate());
   }
 
   std::vector<LayerPlan> plans;
@@ -133,11 +132,16 @@ void Dish::paintLayer(Clip& layer, const LayerPlan& plan, Point origin) const {
   }
   Drawing& blank = looks.emplace_back();
   if (category.manner == Manner::Plate) {
-    append(blank, level_.assets().pantry.draw(kPlainPlate), Matrix::placing(plan.places[0] - origin));
+    append(blank, plate(), Matrix::placing(plan.places[0] - origin));
   }
   layer.box = box;
   layer.setPainter([looks = std::move(looks)](int frame) { return looks[frame - 1]; });
   layer.gotoAndStop(layer.frameCount());
+}
+
+Drawing Dish::plate() const {
+  const Recipe& recipe = level_.recipe();
+  return recipe.plate ? level_.assets().pantry.draw(recipe.plate) : level_.assets().pantry.draw("plain-plate");
 }
 
 Node& Dish::targetOf(const Category& category) const {

@@ -50,6 +50,8 @@ class Dish {
   Clip& addLayer(const LayerPlan& plan, const Value& moves);
   void paintLayer(Clip& layer, const LayerPlan& plan, Point origin) const;
   Node& targetOf(const Category& category) const;
+  // What the dish waits on until a plate is chosen.
+  Drawing plate() const;
 
   Level& level_;
   Design design_;

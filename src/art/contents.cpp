@@ -160,6 +160,7 @@ Ellipse Cavity::surface(double level) const {
 Portion portionOf(const Pantry& pantry, const Ingredient& ingredient, int seed) {
   Portion portion{ingredient.name, ingredient.texture, ingredient.colour};
   portion.seed = seed;
+  portion.bedded = ingredient.forms["bed"].flag(true);
   if ((portion.texture == Texture::Liquid || portion.texture == Texture::Paste) && ingredient.forms["surface"]) {
     portion.picture = std::make_shared<const Drawing>(pantry.draw(ingredient, "surface", kAllLayers & ~kShadowLayer));
   } else if (portion.texture == Texture::Bits || portion.texture == Texture::Piece) {
@@ -192,7 +193,9 @@ void paintPortions(Drawing& drawing, const Pantry& pantry, const std::vector<Por
       // A bed in the food's own colour closes the gaps between the bits of a full heap.
       Portion bed = portion;
       bed.colour = portion.colour.mixed(portion.colour.outline(), 0.2);
-      if (!strewn) paintMound(drawing, pantry.prop("pool"), bed, {area.centre, area.radius * 0.93}, rise * 0.3);
+      if (!strewn && portion.bedded) {
+        paintMound(drawing, pantry.prop("pool"), bed, {area.centre, area.radius * 0.93}, rise * 0.3);
+      }
       scatterBits(bits, portion, area, strewn ? rise * 0.6 : rise);
     } else if (portion.texture == Texture::Liquid) {
       paintMound(drawing, pantry.prop(portion.reach < 0.9 ? "puddle" : "pool"), portion, area, 0);

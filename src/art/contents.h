@@ -42,6 +42,7 @@ struct Portion {
   double churn = 0;      // how far it has been stirred round, in turns
   double browned = 0;    // from 0, raw, to 1
   bool dusting = false;  // a powder strewn as grains
+  bool bedded = true;    // of bits: a full heap lies on a bed in its colour
   int seed = 0;
 };
 

@@ -57,8 +57,8 @@ Pantry::Pantry(const std::string& assetDirectory)
       pictures_(loadEntries(assetDirectory + "/pictures")),
       prefabs_(loadEntries(assetDirectory + "/prefabs")) {
   for (const auto& [name, entry] : loadEntries(assetDirectory + "/ingredients")) {
-    entry.only(
-        {"colour", "texture", "bought", "whole", "peeled", "face", "slice", "bit", "piece", "surface", "container"});
+    entry.only({"colour", "texture", "bed", "bought", "whole", "peeled", "face", "slice", "bit", "piece", "surface",
+                "container"});
     const auto texture = entry["texture"].choice<Texture>({"bits", "liquid", "powder", "paste", "piece"});
     ingredients_.emplace(name, Ingredient{name, entry["colour"].colour(), texture, entry});
   }

@@ -14,7 +14,7 @@ struct Ingredient {
   std::string name;
   Colour colour;
   Texture texture = Texture::Bits;
-  Value forms;  // its entry: bought, whole, face, slice, bit, piece, surface, container
+  Value forms;  // its entry: bed, bought, whole, face, slice, bit, piece, surface, container
 };
 
 class Pantry {

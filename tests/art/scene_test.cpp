@@ -87,6 +87,13 @@ TEST_F(SceneTest, ABowlOfBitsShowsAFewLargeOnesAndAHeapOfGrainsDoesNot) {
   EXPECT_EQ(large(station, "carrot-bit"), 0);
 }
 
+TEST_F(SceneTest, AFullHeapOfBitsLiesOnABedUnlessItsFoodLiesLoose) {
+  EXPECT_GT(count(build("picture: {prop: steel-bowl, holds: carrot}"), "pool"), 0);
+  Clip& loose = build("picture: {prop: steel-bowl, holds: grated-carrot}");
+  EXPECT_EQ(count(loose, "pool"), 0);
+  EXPECT_GT(count(loose, "carrot-shred"), 3);
+}
+
 TEST_F(SceneTest, AStationsPictureDependsOnItsFrameAlone) {
   Clip& played = build(kBowl);
   played.play();

@@ -94,9 +94,9 @@ TEST_F(CakeTest, TheDishWaitsOnThePlateThatItsRecipeServedItOn) {
     visit(*shell->bgClip());
     return tints;
   };
-  open(1);
+  open(3);  // names no plate: the plain one
   EXPECT_THAT(plates(), ElementsAre(Colour{0xE4E0D8}));
-  open(10);
+  open(1);  // the blue plate that its last cooking level stacks the burger on
   EXPECT_THAT(plates(), ElementsAre(std::nullopt));
 }
 

@@ -225,6 +225,37 @@ Drawing filled(const Pantry& pantry, const Drawing& vessel, const std::vector<co
   return drawing;
 }
 
+Drawing lowered(const Drawing& container, double level, bool* took) {
+  constexpr Layers kBehind = kShadowLayer | kBackLayer | kBodyLayer, kInFront = kFrontLayer | kLidLayer | kSourceLayer;
+  Drawing drawing;
+  for (const Mark& mark : container) {
+    const auto* sprite = std::get_if<Sprite>(&mark.what);
+    const std::vector<double>* liquid = nullptr;
+    if (sprite && sprite->prop) {
+      const auto anchor = sprite->prop->anchors.find("liquid");
+      if (anchor != sprite->prop->anchors.end() && anchor->second.size() == 2) liquid = &anchor->second;
+    }
+    if (liquid && took) *took = true;
+    if (!liquid || (sprite->layers & kContentsLayer) == 0) {
+      drawing.push_back(mark);
+      continue;
+    }
+    const double top = (*liquid)[0], bottom = (*liquid)[1];
+    const double surface = bottom - std::clamp(level, 0.0, 1.0) * (bottom - top);
+    const Rect& box = sprite->prop->box;
+    const Rect below{box.x, surface, box.width, box.bottom() - surface};
+    for (const Layers layers : {kBehind, kContentsLayer, kInFront}) {
+      Mark part = mark;
+      auto& partSprite = std::get<Sprite>(part.what);
+      partSprite.layers &= layers;
+      if ((partSprite.layers & partSprite.prop->layers) == 0) continue;
+      if (layers == kContentsLayer) part.crop = mark.crop ? mark.crop->intersected(below) : below;
+      drawing.push_back(std::move(part));
+    }
+  }
+  return drawing;
+}
+
 Drawing heap(const Pantry& pantry, const std::vector<const Ingredient*>& ingredients, Point area) {
   Drawing drawing;
   paintPortions(drawing, pantry, mixtureOf(pantry, ingredients), {{}, area * 0.5});

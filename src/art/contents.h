@@ -57,6 +57,10 @@ void paintPortions(Drawing& drawing, const Pantry& pantry, const std::vector<Por
 // top. They belong to its contents layer.
 Drawing filled(const Pantry& pantry, const Drawing& vessel, const std::vector<const Ingredient*>& ingredients,
                double level, Layers layers);
+// A container seen from the side, such as a bottle, whose liquid shows behind its glass as its contents layer: the
+// liquid of each prop with a `liquid` anchor stands at `level` (0 to 1) of its height there. `took`, if given, tells
+// whether any prop had that anchor.
+Drawing lowered(const Drawing& container, double level, bool* took = nullptr);
 // The ingredients alone, mixed, over an ellipse of this width and height around the origin.
 Drawing heap(const Pantry& pantry, const std::vector<const Ingredient*>& ingredients, Point area);
 

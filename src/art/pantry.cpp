@@ -166,7 +166,11 @@ Drawing Pantry::drawPart(const Value& part, Layers layers) const {
     const Drawing label = fitted(draw(part["label"], kAllLayers & ~kShadowLayer), spot[2], spot[2]);
     if (layers & (kBodyLayer | kFrontLayer)) append(drawing, label, Matrix::placing({spot[0], spot[1]}));
   }
-  if (part["level"] && !part["holds"]) part.fail("a level needs the ingredients that are filled to it");
+  if (part["level"] && !part["holds"]) {
+    bool took = false;
+    drawing = lowered(drawing, part["level"].number(), &took);
+    if (!took) part.fail("a level needs the ingredients that are filled to it, or a container with a liquid anchor");
+  }
   if (part["holds"]) {
     if (anchorOf(drawing, "mouth").size() != 4) part.fail("this prop is no vessel");
     drawing = filled(*this, drawing, ingredientsIn(part["holds"]), part["level"].number(1), layers);

@@ -121,6 +121,27 @@ TEST_F(SceneTest, PagesAreNewOnEachFrameWhileChildrenLast) {
   EXPECT_FALSE(tickMark->showing());
 }
 
+TEST_F(SceneTest, ALoweredBottleShowsItsLiquidOnlyBelowTheLevel) {
+  const Prop& bottle = pantry.prop("bottle");
+  const std::vector<double>& liquid = bottle.anchors.at("liquid");
+  const Drawing drawing = build("picture: {prop: bottle, level: 0.25}").drawing();
+  std::vector<Layers> order;
+  for (const Mark& mark : drawing) {
+    const auto* sprite = std::get_if<Sprite>(&mark.what);
+    if (!sprite || sprite->prop != &bottle) continue;
+    order.push_back(sprite->layers & bottle.layers);
+    if (sprite->layers & kContentsLayer) {
+      ASSERT_TRUE(mark.crop);
+      EXPECT_DOUBLE_EQ(mark.crop->y, liquid[1] - 0.25 * (liquid[1] - liquid[0]));
+      EXPECT_DOUBLE_EQ(mark.crop->bottom(), bottle.box.bottom());
+    } else {
+      EXPECT_FALSE(mark.crop);
+    }
+  }
+  // The glass behind, the liquid, then the label and the cap in front of it.
+  EXPECT_THAT(order, testing::ElementsAre(kShadowLayer | kBackLayer, kContentsLayer, kFrontLayer | kLidLayer));
+}
+
 TEST_F(SceneTest, AMistakeIsRefusedWithItsFileAndLine) {
   for (const auto& [mistake, complaint] : std::initializer_list<std::pair<std::string, std::string>>{
            {"colur: red", "unknown key 'colur'"},

@@ -194,8 +194,9 @@ TEST_F(SceneTest, ASeeThroughFoodLetsItsVesselShowThroughItsPool) {
     return -1.0;
   };
   EXPECT_EQ(poolAlpha("milk"), 1);
-  EXPECT_GT(poolAlpha("oil"), 0.5);
-  EXPECT_LT(poolAlpha("oil"), 0.9);
+  const double oil = pantry.findIngredient("oil")->colour.alpha;
+  ASSERT_LT(oil, 1);  // oil is see-through, and its pool takes that from its colour
+  EXPECT_DOUBLE_EQ(poolAlpha("oil"), oil);
 }
 
 TEST_F(SceneTest, ALiquidOrPasteShowsItsSurfaceMarkGrowingAsItGoesIn) {

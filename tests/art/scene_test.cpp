@@ -88,7 +88,7 @@ TEST_F(SceneTest, ABowlOfBitsShowsAFewLargeOnesAndAHeapOfGrainsDoesNot) {
 }
 
 TEST_F(SceneTest, AFullHeapOfBitsLiesOnABedUnlessItsFoodLiesLoose) {
-  EXPECT_GT(count(build("picture: {prop: steel-bowl, holds: carrot}"), "pool"), 0);
+  EXPECT_GT(count(build("picture: {prop: steel-bowl, holds: onion}"), "pool"), 0);
   Clip& loose = build("picture: {prop: steel-bowl, holds: grated-carrot}");
   EXPECT_EQ(count(loose, "pool"), 0);
   EXPECT_GT(count(loose, "carrot-shred"), 3);

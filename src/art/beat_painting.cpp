@@ -83,6 +83,20 @@ void paintFalling(Drawing& drawing, const Pantry& pantry, const Portion& food, P
   }
 }
 
+// A paste is too thick to run: it drops from the outlet in lumps, one hanging at the lip while the last falls.
+void paintDollops(Drawing& drawing, const Pantry& pantry, Colour colour, Point top, Point bottom, int frame) {
+  const Drawing lump =
+      fitted(Drawing{Mark{Sprite{&pantry.prop("paste-mound"), kAllLayers & ~kShadowLayer, colour}}}, 34, 22);
+  append(drawing, lump, Matrix::placing(top + Point{0, 8}, 0, 0.8, 0.9));
+  constexpr int kLumps = 3;
+  for (int index = 0; index < kLumps; ++index) {
+    const double t = std::fmod(frame / 10.0 + static_cast<double>(index) / kLumps, 1);
+    const Point place = lerp(top, bottom, t * t);
+    if (place.y > bottom.y - 6) continue;
+    append(drawing, lump, Matrix::placing(place, (index - 1) * 25.0, 1, 1 + 0.2 * t));
+  }
+}
+
 void paintPour(Drawing& drawing, const Pantry& pantry, const Beat& beat, Point target, double rim, double t,
                int frame) {
   const Portion& food = *beat.food;
@@ -96,8 +110,10 @@ void paintPour(Drawing& drawing, const Pantry& pantry, const Beat& beat, Point t
     } else if (food.texture == Texture::Powder) {
       paintVeil(drawing, food.colour, outlet, reached);
       paintFalling(drawing, pantry, food, outlet, reached, 30, frame);
+    } else if (food.texture == Texture::Paste) {
+      paintDollops(drawing, pantry, food.colour, outlet, reached, frame);
     } else {
-      paintStream(drawing, food.colour, outlet, reached, food.texture == Texture::Liquid ? 10 : 16);
+      paintStream(drawing, food.colour, outlet, reached, 10);
     }
   }
   const Outlet from = outletOf(beat.tool);

@@ -218,5 +218,35 @@ TEST_F(SceneTest, ALiquidOrPasteShowsItsSurfaceMarkGrowingAsItGoesIn) {
   EXPECT_GT(markWidth(station, "surface-foam"), early);
 }
 
+TEST_F(SceneTest, ALiquidRunsInAStreamWhereAPasteDropsInLumps) {
+  struct Falling {
+    int lines = 0;
+    int lumps = 0;  // paste mounds above the bowl's rim
+  };
+  const auto fallingInto = [this](const std::string& food) {
+    Clip& station = build("{vessel: prep-bowl, beats: [{to: 30, pour: " + food + "}]}");
+    station.gotoAndStop(15);
+    double rim = 1e9;
+    for (const Mark& mark : station.drawing()) {
+      const auto* sprite = std::get_if<Sprite>(&mark.what);
+      if (sprite && sprite->prop->name == "prep-bowl") rim = std::min(rim, mark.bounds().y);
+    }
+    Falling seen;
+    for (const Mark& mark : station.drawing()) {
+      const auto* shape = std::get_if<Shape>(&mark.what);
+      const auto* sprite = std::get_if<Sprite>(&mark.what);
+      if (shape && shape->kind == Shape::Kind::Line) ++seen.lines;
+      if (sprite && sprite->prop->name == "paste-mound" && mark.bounds().bottom() < rim) ++seen.lumps;
+    }
+    return seen;
+  };
+  const Falling milk = fallingInto("milk");
+  EXPECT_GT(milk.lines, 0);
+  EXPECT_EQ(milk.lumps, 0);
+  const Falling paste = fallingInto("tomato-paste");
+  EXPECT_EQ(paste.lines, 0);
+  EXPECT_GE(paste.lumps, 2) << "one hanging at the lip and one falling";
+}
+
 }  // namespace
 }  // namespace saporia

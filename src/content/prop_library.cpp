@@ -41,7 +41,7 @@ void read(Prop& prop) {
   }
   if (prop.box.empty()) throw ContentError(prop.file + ":1: the picture has no viewBox");
   for (std::size_t layer = 0; layer < std::size(kLayerNames); ++layer) {
-    if (svg.find(std::string(" id=\"") + kLayerNames[layer] + '"') != std::string::npos) prop.layers |= 1U << layer;
+    if (layerGroupAt(svg, kLayerNames[layer]) != std::string::npos) prop.layers |= 1U << layer;
   }
 }
 

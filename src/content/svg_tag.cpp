@@ -14,4 +14,13 @@ std::vector<TagAttribute> attributesOf(std::string_view tag) {
   return attributes;
 }
 
+std::size_t layerGroupAt(std::string_view svg, std::string_view name) {
+  constexpr std::string_view kOpening = "<g id=\"";
+  for (std::size_t at = svg.find(kOpening); at != std::string_view::npos; at = svg.find(kOpening, at + 1)) {
+    const std::string_view id = svg.substr(at + kOpening.size());
+    if (id.starts_with(name) && id.substr(name.size()).starts_with('"')) return at;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace saporia

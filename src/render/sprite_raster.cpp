@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/asset_directory.h"
+#include "content/svg_tag.h"
 #include "content/value.h"
 #include "render/paint_opacity.h"
 
@@ -23,8 +24,8 @@ std::string recoloured(std::string svg, const std::vector<std::string>& literals
 std::string withoutLayers(std::string svg, Layers hidden) {
   for (std::size_t layer = 0; layer < std::size(kLayerNames); ++layer) {
     if (!(hidden & 1U << layer)) continue;
-    const std::size_t at = svg.find(std::string(" id=\"") + kLayerNames[layer] + '"');
-    if (at != std::string::npos) svg.insert(at, " display=\"none\"");
+    const std::size_t at = layerGroupAt(svg, kLayerNames[layer]);
+    if (at != std::string::npos) svg.insert(at + 2, " display=\"none\"");  // after its `<g`
   }
   return svg;
 }

@@ -61,7 +61,7 @@ TEST(Value, EveryErrorNamesItsFileAndLine) {
 TEST(PropLibrary, ReadsBoxLayersTintAndAnchors) {
   const ScratchDirectory assets;
   assets.write("props/jug.svg", R"(<svg viewBox="-5 -10 10 20" data-tint="#111111 #222222 #333333"
-      data-spout="0 -9.5"><g id="back"/><g id="lid"/><path id="front-edge"/></svg>)");
+      data-spout="0 -9.5"><linearGradient id="front"/><g id="back"/><g id="lid"/><path id="front-edge"/></svg>)");
   const PropLibrary library(assets.path());
   const Prop* jug = library.find("jug");
   ASSERT_NE(jug, nullptr);

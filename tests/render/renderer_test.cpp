@@ -15,15 +15,17 @@ namespace {
 
 constexpr std::uint32_t kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
 
-// Columns of the three tint colours and a fixed blue, with a green lid over their upper half.
+// Columns of the three tint colours and a fixed blue, with a green lid over their upper half, painted with a
+// gradient that shares the lid's name.
 constexpr const char* kJar =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-40 -40 80 80" data-tint="#ff0000 #ff8080 #800000">
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-40 -40 80 80" data-tint="#ff0000 #ff8080 #800000">
+  <defs><linearGradient id="lid"><stop stop-color="#00ff00"/></linearGradient></defs>
   <g id="body">
     <path d="M-40-40h20v80h-20z" fill="#ff0000"/><path d="M-20-40h20v80h-20z" fill="#ff8080"/>
     <path d="M0-40h20v80h-20z" fill="#800000"/><path d="M20-40h20v80h-20z" fill="#0000ff"/>
   </g>
-  <g id="lid"><path d="M-40-40h80v40h-80z" fill="#00ff00"/></g>
-</svg>)";
+  <g id="lid"><path d="M-40-40h80v40h-80z" fill="url(#lid)"/></g>
+</svg>)svg";
 
 Mark square(std::uint32_t rgb, Rect box = {-40, -40, 80, 80}) { return {Shape{.box = box, .fill = {rgb}}}; }
 

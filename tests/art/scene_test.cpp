@@ -248,5 +248,20 @@ TEST_F(SceneTest, ALiquidRunsInAStreamWhereAPasteDropsInLumps) {
   EXPECT_GE(paste.lumps, 2) << "one hanging at the lip and one falling";
 }
 
+TEST_F(SceneTest, APinchOfAPowderLiesLowerThanASpoonful) {
+  const auto heapHeight = [this](const std::string& amount) {
+    Clip& bowl = build("{vessel: prep-bowl, beats: [{to: 20, pour: salt, reach: 0.4, amount: " + amount + "}]}");
+    bowl.gotoAndStop(20);
+    for (const Mark& mark : bowl.drawing()) {
+      const auto* sprite = std::get_if<Sprite>(&mark.what);
+      if (sprite && sprite->prop->name == "powder-heap") return mark.bounds().height;
+    }
+    return 0.0;
+  };
+  const double pinch = heapHeight("0.02"), spoonful = heapHeight("0.1");
+  EXPECT_GT(pinch, 0);
+  EXPECT_LT(pinch, spoonful * 0.8);
+}
+
 }  // namespace
 }  // namespace saporia

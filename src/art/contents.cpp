@@ -204,15 +204,13 @@ void paintPortions(Drawing& drawing, const Pantry& pantry, const std::vector<Por
       append(drawing, portion.share < 1 ? leftPart(*portion.picture, portion.share) : *portion.picture,
              Matrix::placing(area.centre - Point{0, portion.raised}), portion.alpha);
     } else {
-      if (portion.texture == Texture::Paste) {
-        paintMound(drawing, pantry.prop("paste-mound"), portion, area, rise);
-        markSurface(drawing, portion, area, rise);
-      } else {
-        // Less than a spoonful, such as a pinch of salt, lies low. A container's heap has no volume and stands full.
-        constexpr double kSpoonful = 0.08;
-        const double heaped = portion.volume > 0 ? std::clamp(portion.volume / kSpoonful, 0.3, 1.0) : 1;
-        paintMound(drawing, pantry.prop("powder-heap"), portion, area, rise * heaped);
-      }
+      // Less than a spoonful of a powder, such as a pinch of salt, lies low. A container's heap has no volume and
+      // stands full.
+      constexpr double kSpoonful = 0.08;
+      const bool paste = portion.texture == Texture::Paste;
+      const double heaped = !paste && portion.volume > 0 ? std::clamp(portion.volume / kSpoonful, 0.3, 1.0) : 1;
+      paintMound(drawing, pantry.prop(paste ? "paste-mound" : "powder-heap"), portion, area, rise * heaped);
+      if (paste) markSurface(drawing, portion, area, rise);
     }
   }
   flush(drawing, bits);

@@ -1,5 +1,7 @@
 #include "content/svg_tag.h"
 
+#include <string>
+
 namespace saporia {
 
 std::vector<TagAttribute> attributesOf(std::string_view tag) {
@@ -15,12 +17,7 @@ std::vector<TagAttribute> attributesOf(std::string_view tag) {
 }
 
 std::size_t layerGroupAt(std::string_view svg, std::string_view name) {
-  constexpr std::string_view kOpening = "<g id=\"";
-  for (std::size_t at = svg.find(kOpening); at != std::string_view::npos; at = svg.find(kOpening, at + 1)) {
-    const std::string_view id = svg.substr(at + kOpening.size());
-    if (id.starts_with(name) && id.substr(name.size()).starts_with('"')) return at;
-  }
-  return std::string_view::npos;
+  return svg.find(std::string("<g id=\"").append(name).append("\""));
 }
 
 }  // namespace saporia

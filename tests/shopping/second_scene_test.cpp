@@ -3,11 +3,25 @@
 namespace saporia {
 namespace {
 
+// The words written in a drawing, each with the middle of its box.
+std::vector<std::pair<std::string, Point>> writingIn(const Drawing& drawing) {
+  std::vector<std::pair<std::string, Point>> words;
+  for (const Mark& mark : drawing) {
+    if (const Text* text = std::get_if<Text>(&mark.what)) words.emplace_back(text->text, mark.bounds().centre());
+  }
+  return words;
+}
+
 class CheckoutTest : public ShoppingTest, public testing::WithParamInterface<int> {
  protected:
   // Taps every item of both aisles in turn, and presses the next button while the last one bought is in flight.
   void SetUp() override {
     enterShop(GetParam());
+    std::vector<std::pair<Drawing, Rect>> shelf;  // the items of one block look alike
+    for (int number = 1; number <= 78; ++number) {
+      shelf.emplace_back(item(number).drawing(),
+                         Rect::around(item(number).position(), item(number).box->width, item(number).box->height));
+    }
     for (int aisle = 0; aisle < 2; ++aisle) {
       if (aisle > 0) tap("bgClip.bt1");
       tick(60);
@@ -17,8 +31,37 @@ class CheckoutTest : public ShoppingTest, public testing::WithParamInterface<int
         if (!showing("bgClip.nextbt")) tick(30);
       }
     }
+    tick(60);
+    std::vector<const Drawing*> paid;
+    for (int number = 1; number <= 78; ++number) {
+      const Drawing& goods = shelf[number - 1].first;
+      if (item(number).visible || std::ranges::find(paid, goods, [](auto* d) { return *d; }) != paid.end()) continue;
+      paid.push_back(&goods);
+      std::vector<Rect> block;
+      for (const auto& [look, place] : shelf) {
+        if (look == goods) block.push_back(place);
+      }
+      addPriceUnder(block);
+    }
     ASSERT_EQ(soundOfTap(centreOf("bgClip.nextbt")), "click");
   }
+
+  // Adds the price on the shelf tag under the middle of a block of which something was bought.
+  void addPriceUnder(const std::vector<Rect>& block) {
+    const double middle = (block.front().x + block.back().right()) / 2;
+    for (const auto& [price, at] : writingIn(node("bgClip.store").drawing())) {
+      if (std::abs(at.x - middle) < block.front().width / 2 &&
+          std::abs(at.y - block.front().bottom()) < block.front().height / 2) {
+        shelfTotal_ += std::stoi(price);
+        ++tagsPaid_;
+        return;
+      }
+    }
+    ADD_FAILURE() << "no tag under the block at " << middle;
+  }
+
+  int tagsPaid_ = 0;
+  int shelfTotal_ = 0;
 
   // A tap on the side of `from` that is nearest `to` takes the thing, but does not yet drop it.
   std::string carry(const std::string& from, const std::string& to) {
@@ -46,6 +89,9 @@ TEST_P(CheckoutTest, NineItemsGoOverTheScannerIntoTheBagAndTheCardPays) {
     EXPECT_EQ(ticksUntilHand(), number < 9 ? 30 : 18);
   }
   EXPECT_EQ(clip("bgClip.rate").frame(), 14);
+  EXPECT_EQ(tagsPaid_, 9) << "each item comes from a block of its own, with its own tag";
+  EXPECT_EQ(writingIn(clip("bgClip.rate").drawing()).front().first, std::to_string(shelfTotal_) + ".00")
+      << "the till adds up what the shelf tags say";
   ASSERT_EQ(carry("bgClip.money1", "bgClip.scan"), "peel");
   EXPECT_EQ(ticksUntil([this] { return clip("bgClip.scan.bill").playing(); }), 60);
   EXPECT_EQ(ticksUntilEnd(), 60);

@@ -7,7 +7,6 @@
 namespace saporia {
 namespace {
 
-constexpr std::array<int, Checkout::kItems> kPrices{2, 3, 1, 4, 2, 3, 2, 1, 2};
 constexpr double kGoodsSize = 116;
 
 // From the hand that points at each.
@@ -16,9 +15,9 @@ constexpr Point kScannerOffset{0, 104};
 constexpr Point kBagOffset{-6, 180};
 constexpr Point kCardOffset{0, 80};
 
-Drawing priceDisplay(const Pantry& pantry, int frame) {
+Drawing priceDisplay(const Pantry& pantry, const std::vector<int>& prices, int frame) {
   const int scanned = std::min(frame - 1, Checkout::kItems);
-  const std::string sum = std::to_string(std::accumulate(kPrices.begin(), kPrices.begin() + scanned, 0)) + ".00";
+  const std::string sum = std::to_string(std::accumulate(prices.begin(), prices.begin() + scanned, 0)) + ".00";
   const bool total = frame == kTotalFrame;
   const TextStyle style{.size = 42, .colour = Colour{total ? 0xFFE066U : 0xB8FFD0U}, .align = TextStyle::Align::Right};
   Drawing display{Mark{Text{sum, style, {-60, -24, 150, 50}}}};
@@ -33,7 +32,7 @@ void playOnce(Clip& clip, bool restsAtEnd) {
   });
 }
 
-void addTill(Level& level, Node& parent, const Checkout::Places& places) {
+void addTill(Level& level, Node& parent, const Stock& stock, const Checkout::Places& places) {
   Clip& till = level.scene().addPrefab(parent, "scan", "till");
   till.child("scan").moveTo(places.scanner + kScannerOffset - till.position());
   till.child("card").moveTo(places.reader - till.position());
@@ -44,14 +43,16 @@ void addTill(Level& level, Node& parent, const Checkout::Places& places) {
   const Pantry& pantry = level.assets().pantry;
   Clip& rate = parent.make<Clip>("rate", kTotalFrame);
   rate.moveTo(till.position() + anchorPoint(pantry.draw("cash-register"), "display", {}));
-  rate.setPainter([&pantry](int frame) { return priceDisplay(pantry, frame); });
+  std::vector<int> prices;
+  for (const Block& group : stock.wanted) prices.push_back(priceOf(*group.ingredient));
+  rate.setPainter([&pantry, prices](int frame) { return priceDisplay(pantry, prices, frame); });
 }
 
 }  // namespace
 
 void buildCheckoutScene(Level& level, Node& parent, const Stock& stock, const Checkout::Places& places) {
   const Pantry& pantry = level.assets().pantry;
-  addTill(level, parent, places);
+  addTill(level, parent, stock, places);
 
   Basket& basket = parent.make<Basket>("bucket", pantry, pantry.draw("hand-basket"), stock);
   basket.moveTo(places.basket + kBasketOffset);

@@ -13,6 +13,17 @@ constexpr int kWidestShake = 30;
 constexpr double kRockDegrees = 2.4;
 constexpr double kFlightSeconds = 1;
 
+constexpr Colour kPriceInk{0xC8382C};
+
+// A shelf tag with the price of the block above it.
+Drawing priceTag(const Pantry& pantry, const Value& look, const Block& block) {
+  Drawing tag = pantry.draw(look);
+  const Point digit = anchorPoint(tag, "price", {});
+  const TextStyle style{.size = 17, .colour = kPriceInk, .wrap = false};
+  tag.push_back(Mark{Text{std::to_string(priceOf(*block.ingredient)), style, Rect::around(digit, 20, 20)}});
+  return tag;
+}
+
 // Long goods lean, and so can be drawn larger.
 constexpr double kLongAspect = 2;
 constexpr double kLeanDegrees = -48;
@@ -48,7 +59,9 @@ Shelf::Shelf(Stage& stage, const Pantry& pantry, const Stock& stock, const Layou
   }
   const ShelfPlan plan(stock.blocks, bays);
   for (const Point board : plan.boards) append(furniture, pantry.draw(shop["board"]), Matrix::placing(board));
-  for (const Point tag : plan.tags) append(furniture, pantry.draw(shop["tag"]), Matrix::placing(tag));
+  for (const Block& block : stock.blocks) {
+    append(furniture, priceTag(pantry, shop["tag"], block), Matrix::placing(plan.tags.at(block.first)));
+  }
   setDrawing(std::move(furniture));
   moveTo(layout.views.front());
 

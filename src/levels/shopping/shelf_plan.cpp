@@ -60,7 +60,7 @@ ShelfPlan::ShelfPlan(const std::vector<Block>& blocks, const std::vector<Rect>& 
     double left = bay.x;
     for (const Block& block : board.blocks) {
       left += gap;
-      tags.push_back({left + block.size() * size.x / 2, edge});
+      tags[block.first] = {left + block.size() * size.x / 2, edge};
       for (int item = block.first; item <= block.last; ++item, left += size.x) {
         places[item] = {left, top, size.x, size.y};
       }

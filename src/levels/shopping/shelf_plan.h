@@ -11,7 +11,7 @@ struct ShelfPlan {
   ShelfPlan(const std::vector<Block>& blocks, const std::vector<Rect>& bays);
 
   std::vector<Point> boards;   // the middle of each board's front edge
-  std::vector<Point> tags;     // on that edge, under the middle of each block
+  std::map<int, Point> tags;   // on that edge, under the middle of each block, by its first item number
   std::map<int, Rect> places;  // by item number
 };
 

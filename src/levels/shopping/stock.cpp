@@ -6,6 +6,7 @@ namespace saporia {
 namespace {
 
 constexpr int kLongestDecoyBlock = 5;
+constexpr int kDearest = 4;
 
 bool clashes(const Block& block, const std::vector<Block>& others) {
   return std::ranges::any_of(others, [&](const Block& other) {
@@ -47,6 +48,12 @@ void fillGaps(std::vector<Block>& blocks, int shelfSize, const Pantry& pantry, c
 }
 
 }  // namespace
+
+int priceOf(const Ingredient& ingredient) {
+  unsigned sum = 0;
+  for (const char letter : ingredient.name) sum = sum * 31 + static_cast<unsigned char>(letter);
+  return static_cast<int>(sum % kDearest) + 1;
+}
 
 Stock::Stock(const Pantry& pantry, const Value& file, const Value& shops) {
   const Value shared = shops["shelves"][file["shelf"].text()];

@@ -15,6 +15,9 @@ struct Block {
   bool holds(int item) const { return first <= item && item <= last; }
 };
 
+// What an ingredient costs, 1 to 4 coins: the same on its shelf tag and at the till, wherever it is sold.
+int priceOf(const Ingredient& ingredient);
+
 struct Stock {
   // Reads the level file's `shelf` and `wanted`. `shops` is assets/shops.yaml.
   Stock(const Pantry& pantry, const Value& file, const Value& shops);

@@ -15,6 +15,13 @@ void Clip::setPainter(Painter painter) {
   drawingReplaced();
 }
 
+void Clip::hideLayers(Layers layers) {
+  if (layers == hidden_) return;
+  hidden_ = layers;
+  paintedFrame_ = 0;
+  drawingReplaced();
+}
+
 void Clip::addView(FrameHandler view) { views_.emplace_back(std::move(view))(*this, frame_); }
 
 void Clip::setScript(FrameHandler script) {
@@ -27,6 +34,9 @@ const Drawing& Clip::drawing() const {
   if (!painter_) return Node::drawing();
   if (paintedFrame_ != frame_) {
     painted_ = painter_(frame_);
+    for (Mark& mark : painted_) {
+      if (auto* sprite = std::get_if<Sprite>(&mark.what)) sprite->layers &= ~hidden_;
+    }
     paintedFrame_ = frame_;
   }
   return painted_;

@@ -33,6 +33,8 @@ class Clip : public Node {
   void setPainter(Painter painter);
   // Its drawing on any frame, without going there.
   Drawing paint(int frame) const { return painter_ ? painter_(frame) : Node::drawing(); }
+  // Leaves these layers out of the props that it paints, until it is told otherwise.
+  void hideLayers(Layers layers);
   // Arranges the clip for a frame; called at once, and whenever a frame is entered.
   void addView(FrameHandler view);
   // The frame actions. Those of frame 1 run once the clip is on the stage, at the end of that dispatch, unless the
@@ -58,6 +60,7 @@ class Clip : public Node {
   std::vector<FrameHandler> views_;
   FrameHandler script_;
   Painter painter_;
+  Layers hidden_ = 0;
   mutable Drawing painted_;
   mutable int paintedFrame_ = 0;
 };

@@ -19,6 +19,33 @@ TEST_F(StepTest, TiltingBackDuringASlowTurnTakesThePourBack) {
   EXPECT_TRUE(part("bowl").playing());
 }
 
+TEST_F(StepTest, AContainerIsTippedWithItsLidOffAndATiedRollKeepsItsStrings) {
+  const auto lidShown = [&](const std::string& item) {
+    return std::ranges::any_of(part(item + ".art").drawing(), [](const Mark& mark) {
+      const auto* sprite = std::get_if<Sprite>(&mark.what);
+      return sprite && (sprite->layers & sprite->prop->layers & kLidLayer) != 0;
+    });
+  };
+  open(15, 11);  // the packet of cornmeal, in a slow turn that can be taken back
+  bring("item1");
+  EXPECT_TRUE(lidShown("item1"));
+  read(0.5, 0, 1, 20);
+  EXPECT_FALSE(lidShown("item1"));
+  tick(40);
+  EXPECT_TRUE(lidShown("item1")) << "upright again";
+
+  open(16, 4);  // two rolls tied with string, on a plate, after the pan, its oil and the hob
+  pick("st.st");
+  release();
+  bring("item1");
+  bring("item2");
+  read(0.5, 0, 1, 40);
+  bring("item3");
+  read(0.5, 0, 1, 10);
+  EXPECT_NE(part("item3").rotation, 0);
+  EXPECT_TRUE(lidShown("item3"));
+}
+
 TEST_F(StepTest, TheSpongeRubsAnywhereOverTheSpiltButter) {
   open(11, 2);
   pick("item1");

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "art/compose.h"
 #include "levels/steps/worktop.h"
 
 namespace saporia {
@@ -12,6 +13,19 @@ constexpr int kShakePage = 2;
 constexpr double kTiltFrom = 0.3;
 constexpr double kTiltTo = 0.7;
 constexpr double kJolt = 0.2;
+
+// A container is opened to be tipped and closed again once it is upright; a tied roll, having no spout, keeps its
+// strings. The item's pictures may be its own or those of its children.
+void openWhileTipped(Clip& item, bool open) {
+  std::vector<Clip*> parts{&item};
+  for (const auto& child : item.children()) {
+    if (auto* part = dynamic_cast<Clip*>(child.get())) parts.push_back(part);
+  }
+  for (Clip* part : parts) {
+    if (!open) part->hideLayers(0);
+    if (open && !anchorOf(part->drawing(), "spout").empty()) part->hideLayers(kLidLayer);
+  }
+}
 
 }  // namespace
 
@@ -32,10 +46,12 @@ void Pour::tilt(Clip& item, Clip& station, TiltStyle style, Action poured) {
     if (!accVar_ && reading.x > kTiltFrom && reading.x < kTiltTo) {
       accVar_ = true;
       worktop_.hideHint();
+      openWhileTipped(item, true);
       listening_.tween(item, style.seconds, {.rotation = -60}, complete);
     } else if (accVar_ && style.undoable && reading.x < kTiltFrom) {
       accVar_ = false;
       item.raise();
+      openWhileTipped(item, false);
       listening_.tween(item, 1, {.rotation = 0});
       worktop_.showHint(kTiltPage, Gesture::Tilt, &item, style.stream);
     }
@@ -70,6 +86,7 @@ void Pour::end() {
 void Pour::goIn(Clip& item, Clip& station) {
   item.visible = false;
   item.rotation = 0;
+  openWhileTipped(item, false);
   station.raise();
   station.play();
 }

@@ -151,6 +151,7 @@ void transform(StationState& state, const std::string& name, const Portion& resu
     changed.texture = result.texture;
     changed.colour = result.colour;
     changed.picture = result.picture;
+    changed.bedded = result.bedded;
     changed.alpha *= progress(t, 0, 0.75);
     old.volume = 0;
     old.alpha *= 1 - progress(t, 0.6, 1);

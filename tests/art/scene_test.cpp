@@ -92,6 +92,16 @@ TEST_F(SceneTest, AFullHeapOfBitsLiesOnABedUnlessItsFoodLiesLoose) {
   Clip& loose = build("picture: {prop: steel-bowl, holds: grated-carrot}");
   EXPECT_EQ(count(loose, "pool"), 0);
   EXPECT_GT(count(loose, "carrot-shred"), 3);
+
+  Clip& changed = build(R"(
+    vessel: steel-bowl
+    beats:
+      - {to: 10, drop: onion}
+      - {to: 20, becomes: {onion: grated-carrot}})");
+  changed.gotoAndStop(10);
+  EXPECT_GT(count(changed, "pool"), 0);
+  changed.gotoAndStop(20);
+  EXPECT_EQ(count(changed, "pool"), 0) << "a food that becomes another lies as the other does";
 }
 
 TEST_F(SceneTest, AStationsPictureDependsOnItsFrameAlone) {

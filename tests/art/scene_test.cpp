@@ -88,7 +88,7 @@ TEST_F(SceneTest, ABowlOfBitsShowsAFewLargeOnesAndAHeapOfGrainsDoesNot) {
 }
 
 TEST_F(SceneTest, AFullHeapOfBitsLiesOnABedUnlessItsFoodLiesLoose) {
-  EXPECT_GT(count(build("picture: {prop: steel-bowl, holds: onion}"), "pool"), 0);
+  EXPECT_GT(count(build("picture: {prop: steel-bowl, holds: garlic}"), "pool"), 0);
   Clip& loose = build("picture: {prop: steel-bowl, holds: grated-carrot}");
   EXPECT_EQ(count(loose, "pool"), 0);
   EXPECT_GT(count(loose, "carrot-shred"), 3);
@@ -96,8 +96,8 @@ TEST_F(SceneTest, AFullHeapOfBitsLiesOnABedUnlessItsFoodLiesLoose) {
   Clip& changed = build(R"(
     vessel: steel-bowl
     beats:
-      - {to: 10, drop: onion}
-      - {to: 20, becomes: {onion: grated-carrot}})");
+      - {to: 10, drop: garlic}
+      - {to: 20, becomes: {garlic: grated-carrot}})");
   changed.gotoAndStop(10);
   EXPECT_GT(count(changed, "pool"), 0);
   changed.gotoAndStop(20);

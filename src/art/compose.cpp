@@ -38,13 +38,6 @@ Drawing tinted(Drawing drawing, Colour colour, bool* took) {
   return drawing;
 }
 
-Drawing withLayers(Drawing drawing, Layers layers) {
-  for (Mark& mark : drawing) {
-    if (auto* sprite = std::get_if<Sprite>(&mark.what)) sprite->layers &= layers;
-  }
-  return drawing;
-}
-
 Drawing spritesToCome(const std::vector<Drawing>& drawings) {
   constexpr double kSizeSteps = 64;  // nearer sizes than these are rasterised alike
   const auto rounded = [](double a, double b) { return std::round(std::hypot(a, b) * kSizeSteps) / kSizeSteps; };

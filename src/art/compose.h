@@ -17,8 +17,6 @@ Drawing fitted(const Drawing& drawing, double width, double height);
 
 // Gives every tintable sprite this colour; `took`, if given, tells whether any sprite was tintable.
 Drawing tinted(Drawing drawing, Colour colour, bool* took = nullptr);
-// Keeps only these layers of its sprites.
-Drawing withLayers(Drawing drawing, Layers layers);
 
 // Only this share of its width, from the left.
 Drawing leftPart(Drawing drawing, double share);

@@ -33,10 +33,7 @@ void Clip::setScript(FrameHandler script) {
 const Drawing& Clip::drawing() const {
   if (!painter_) return Node::drawing();
   if (paintedFrame_ != frame_) {
-    painted_ = painter_(frame_);
-    for (Mark& mark : painted_) {
-      if (auto* sprite = std::get_if<Sprite>(&mark.what)) sprite->layers &= ~hidden_;
-    }
+    painted_ = withLayers(painter_(frame_), kAllLayers & ~hidden_);
     paintedFrame_ = frame_;
   }
   return painted_;

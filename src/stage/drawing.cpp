@@ -23,6 +23,13 @@ Rect Mark::bounds() const {
   return transform.apply(crop ? box.intersected(*crop) : box);
 }
 
+Drawing withLayers(Drawing drawing, Layers layers) {
+  for (Mark& mark : drawing) {
+    if (auto* sprite = std::get_if<Sprite>(&mark.what)) sprite->layers &= layers;
+  }
+  return drawing;
+}
+
 Rect boundsOf(const Drawing& drawing) {
   Rect box;
   for (const Mark& mark : drawing) box = box.united(mark.bounds());

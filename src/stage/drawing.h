@@ -109,6 +109,8 @@ struct Mark {
 using Drawing = std::vector<Mark>;
 
 Rect boundsOf(const Drawing& drawing);
+// Keeps only these layers of its sprites.
+Drawing withLayers(Drawing drawing, Layers layers);
 // Adds `part` on top of `drawing`, moved by `transform` and faded by `alpha`.
 void append(Drawing& drawing, const Drawing& part, const Matrix& transform = {}, double alpha = 1);
 

@@ -21,10 +21,7 @@ void openWhileTipped(Clip& item, bool open) {
   for (const auto& child : item.children()) {
     if (auto* part = dynamic_cast<Clip*>(child.get())) parts.push_back(part);
   }
-  for (Clip* part : parts) {
-    if (!open) part->hideLayers(0);
-    if (open && !anchorOf(part->drawing(), "spout").empty()) part->hideLayers(kLidLayer);
-  }
+  for (Clip* part : parts) part->hideLayers(open && !anchorOf(part->drawing(), "spout").empty() ? kLidLayer : 0);
 }
 
 }  // namespace
